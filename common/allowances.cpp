@@ -184,3 +184,9 @@ void zeroPerDiem() {
     }
     amounts.perDiemTotal = amounts.perDiemVatTotal = 0.0;
 }
+
+void computeReportFigures() {
+    computeAllowances();
+    if (report.perDiemZeroed[0] == 'j') zeroPerDiem();
+    computeTotals();
+}

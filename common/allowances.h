@@ -45,3 +45,7 @@ void computeAllowances();
 void computeTotals();
 // Sets the per diem of every stretch and its totals to zero (answer "s").
 void zeroPerDiem();
+// Every figure of the report as its printout shows them, worked out from the stored
+// fields as on the totals screen: allowances, the per diem zeroed when the report
+// says so, the expense results and the grand totals.
+void computeReportFigures();

@@ -84,13 +84,6 @@ void saveReport(int editMode) {
     handBack();
 }
 
-// The figures of the printout follow the stored report, as on the totals screen.
-void computeFiguresForPrint() {
-    computeAllowances();
-    if (report.perDiemZeroed[0] == 'j') zeroPerDiem();
-    computeTotals();
-}
-
 void tellNotPrinted() {
     showMessage("Kein Druck, Abrechnung gespeichert, Taste drücken"_cp, topBox);
     getKey();
@@ -118,6 +111,6 @@ void printCurrentReport() {
     drawBox(16, 10, 28, 4, 0, colours.box);
     putText(17, 12, "Abrechnung wird gedruckt", colours.box);
     putText(18, 16, "Bitte warten", colours.box);
-    computeFiguresForPrint();
+    computeReportFigures();
     if (!printReport()) tellNotPrinted();
 }
