@@ -91,13 +91,15 @@ void writeLastInputs() {
     const std::string text = formatLastInputs(next);
     char name[10];
     dataFileName("zwi", name);
-    // Written next to quib.zwi and then put in its place: a crash leaves either the
-    // old memory or the new one, never half of it.
+    // Written to a fresh quib.zwn and then put in its place: a crash leaves either
+    // the old memory or the new one, never half of it, and a left-over quib.zwn or
+    // a link of that name never redirects the write.
     char newName[10];
     dataFileName("zwn", newName);
-    if (openDataFile("zwn", "w", 1, 0) != 0) fatalFileDialog(name);
-    writeToDisk(openFiles.slot[0], text);
-    closeDataFile(0);
+    std::FILE* file = platform::createFreshFile(newName, "w");
+    if (file == nullptr) fatalFileDialog(name);
+    writeToDisk(file, text);
+    std::fclose(file);
     if (!platform::replaceFile(newName, name)) fatalFileDialog(name);
     lastInputs = next;
 }

@@ -1,9 +1,12 @@
-// Files opened the DOS way: text mode as a stdio stream of our own (fopencookie)
-// that turns CR LF into LF and stops at Ctrl+Z when reading and writes every LF as
-// CR LF; binary mode as a plain stdio stream.
+// Files opened the DOS way: every mode is a stdio stream of our own (fopencookie)
+// over a file descriptor. Text mode turns CR LF into LF and stops at Ctrl+Z when
+// reading and writes every LF as CR LF; binary mode passes the bytes. The stream
+// remembers the file's length at the opening and cuts a failed write back to it.
 #include "platform/dosfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,26 +25,30 @@ namespace {
 
 constexpr char ctrlZ = 0x1A;
 
-// The state of one text-mode stream.
-struct TextStream {
+// The state of one stream.
+struct DosStream {
     int descriptor = -1;
+    bool binary = false;
+    off_t lengthAtOpening = 0;  // what a failed write cuts the file back to
+    bool failed = false;        // a write failed: nothing more is written
     std::string raw;            // bytes read from the file and not yet handed out
     std::size_t rawPos = 0;
     bool fileEnded = false;     // read() has reported the end of the file
     bool textEnded = false;     // a Ctrl+Z was met: the text ends there
 };
 
-// The text streams open now, so that flushToDisk finds their descriptors (a stream
-// of our own has no fileno).
-struct OpenText {
+// The streams open now, so that flushToDisk finds their descriptors (a stream of
+// our own has no fileno).
+struct OpenStream {
     std::FILE* file;
-    TextStream* stream;
+    DosStream* stream;
 };
-std::vector<OpenText> openTexts;
+std::vector<OpenStream> openStreams;
 
 struct Mode {
     bool valid = false;
     bool binary = false;
+    bool reading = false;          // "r" without "+": the file must be a regular one
     int openFlags = 0;
     const char* streamMode = "r";  // how the stdio side may use the stream
 };
@@ -58,12 +65,33 @@ Mode parseMode(const char* mode) {
     case 'a': parsed.openFlags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
     default: parsed.valid = false; break;
     }
+    parsed.reading = mode[0] == 'r' && !update;
     parsed.streamMode = update ? "r+" : mode[0] == 'r' ? "r" : "w";
     return parsed;
 }
 
+// Tests stop a headless run dead (as kill -9 does) at its n-th change of a file: a
+// write, cut, rename or removal. Nothing is counted outside such a test.
+void countFileChange() {
+    if (!headless::active() || headless::options().stopAtFileChange <= 0) return;
+    static int changes = 0;
+    if (++changes == headless::options().stopAtFileChange) kill(getpid(), SIGKILL);
+}
+
+// Forces the directory holding path to the disk, so that a rename or removal in it
+// survives a power loss.
+bool flushDirectoryOf(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    const std::string directory = slash == nullptr ? "." : slash == path ? "/" : std::string(path, slash);
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = fsync(descriptor) == 0;
+    close(descriptor);
+    return flushed;
+}
+
 // Reads until at least `needed` bytes are waiting or the file has ended.
-bool fillRaw(TextStream& stream, std::size_t needed) {
+bool fillRaw(DosStream& stream, std::size_t needed) {
     stream.raw.erase(0, stream.rawPos);
     stream.rawPos = 0;
     while (stream.raw.size() < needed && !stream.fileEnded) {
@@ -77,8 +105,14 @@ bool fillRaw(TextStream& stream, std::size_t needed) {
     return true;
 }
 
-ssize_t readText(void* cookie, char* buffer, std::size_t size) {
-    TextStream& stream = *static_cast<TextStream*>(cookie);
+ssize_t readBinary(DosStream& stream, char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t count = read(stream.descriptor, buffer, size);
+        if (count >= 0 || errno != EINTR) return count;
+    }
+}
+
+ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
     std::size_t out = 0;
     while (out < size && !stream.textEnded) {
         const std::size_t available = stream.raw.size() - stream.rawPos;
@@ -104,57 +138,97 @@ ssize_t readText(void* cookie, char* buffer, std::size_t size) {
     return ssize_t(out);
 }
 
+ssize_t readStream(void* cookie, char* buffer, std::size_t size) {
+    DosStream& stream = *static_cast<DosStream*>(cookie);
+    return stream.binary ? readBinary(stream, buffer, size) : readText(stream, buffer, size);
+}
+
 // Errors of the device rather than of the program: the critical errors of old.
 bool isDeviceError(int error) {
     return error == EIO || error == ENOSPC || error == EDQUOT || error == EFBIG || error == ENXIO;
 }
 
-// The whole buffer that stdio hands over goes out in one write().
-ssize_t writeText(void* cookie, const char* data, std::size_t size) {
-    const TextStream& stream = *static_cast<TextStream*>(cookie);
-    std::string bytes;
-    bytes.reserve(size + size / 16 + 2);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') bytes += '\r';
-        bytes += data[i];
+// A write did not complete: the file goes back to its length at the opening (a
+// device such as a printer port cannot be cut and keeps what it got), the stream
+// writes nothing more, and a device error is the critical error.
+void failWrite(DosStream& stream, int error) {
+    stream.failed = true;
+    struct stat status {};
+    if (fstat(stream.descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        countFileChange();
+        if (ftruncate(stream.descriptor, stream.lengthAtOpening) == 0) fsync(stream.descriptor);
     }
-    if (writeFully(stream.descriptor, bytes)) return ssize_t(size);
-    const int error = errno;
     if (isDeviceError(error)) reportCriticalError();
     errno = error;
+}
+
+// The whole buffer that stdio hands over goes out in one write().
+ssize_t writeStream(void* cookie, const char* data, std::size_t size) {
+    DosStream& stream = *static_cast<DosStream*>(cookie);
+    if (stream.failed) {
+        errno = EIO;
+        return -1;
+    }
+    std::string bytes;
+    if (stream.binary) {
+        bytes.assign(data, size);
+    } else {
+        bytes.reserve(size + size / 16 + 2);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (data[i] == '\n') bytes += '\r';
+            bytes += data[i];
+        }
+    }
+    countFileChange();
+    if (writeFully(stream.descriptor, bytes)) return ssize_t(size);
+    failWrite(stream, errno);
     return -1;
 }
 
-int closeText(void* cookie) {
-    TextStream* stream = static_cast<TextStream*>(cookie);
-    std::erase_if(openTexts, [stream](const OpenText& open) { return open.stream == stream; });
+int closeStream(void* cookie) {
+    DosStream* stream = static_cast<DosStream*>(cookie);
+    std::erase_if(openStreams, [stream](const OpenStream& open) { return open.stream == stream; });
     const int result = close(stream->descriptor);
     delete stream;
     return result;
 }
 
-std::FILE* openText(const char* path, const Mode& mode) {
-    const int descriptor = open(path, mode.openFlags | O_CLOEXEC, 0666);
-    if (descriptor < 0) return nullptr;
-    auto* stream = new TextStream;
+// A file opened for reading must be a regular file. O_NONBLOCK keeps the opening
+// of a pipe from waiting for a writer; it is cleared again for the reading.
+int openForReading(const char* path, int flags) {
+    const int descriptor = open(path, flags | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        errno = EISDIR;
+        return -1;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+std::FILE* streamOn(int descriptor, const Mode& mode) {
+    auto* stream = new DosStream;
     stream->descriptor = descriptor;
-    const cookie_io_functions_t functions{readText, writeText, nullptr, closeText};
+    stream->binary = mode.binary;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) stream->lengthAtOpening = status.st_size;
+    const cookie_io_functions_t functions{readStream, writeStream, nullptr, closeStream};
     std::FILE* file = fopencookie(stream, mode.streamMode, functions);
     if (file == nullptr) {
         close(descriptor);
         delete stream;
         return nullptr;
     }
-    openTexts.push_back({file, stream});
+    openStreams.push_back({file, stream});
     return file;
 }
 
-int descriptorOf(std::FILE* file) {
-    const int descriptor = fileno(file);
-    if (descriptor >= 0) return descriptor;
-    for (const OpenText& open : openTexts)
-        if (open.file == file) return open.stream->descriptor;
-    return -1;
+DosStream* streamOf(std::FILE* file) {
+    for (const OpenStream& open : openStreams)
+        if (open.file == file) return open.stream;
+    return nullptr;
 }
 
 }  // namespace
@@ -165,17 +239,49 @@ std::FILE* openDosFile(const char* path, const char* mode) {
         errno = EINVAL;
         return nullptr;
     }
-    if (!parsed.binary) return openText(path, parsed);
-    const std::string closingOnExec = std::string(mode) + "e";
-    return std::fopen(path, closingOnExec.c_str());
+    if (parsed.openFlags & O_TRUNC) countFileChange();
+    const int descriptor = parsed.reading ? openForReading(path, parsed.openFlags)
+                                          : open(path, parsed.openFlags | O_CLOEXEC, 0666);
+    return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
+}
+
+std::FILE* createFreshFile(const char* path, const char* mode) {
+    const Mode parsed = parseMode(mode);
+    if (path == nullptr || !parsed.valid || mode[0] != 'w') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (!removeFile(path)) return nullptr;
+    countFileChange();
+    const int flags = (parsed.openFlags & ~O_TRUNC) | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int descriptor = open(path, flags, 0666);
+    return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
 }
 
 bool flushToDisk(std::FILE* file) {
-    if (file == nullptr || std::fflush(file) != 0) return false;
-    const int descriptor = descriptorOf(file);
-    return descriptor >= 0 && fsync(descriptor) == 0;
+    DosStream* stream = file == nullptr ? nullptr : streamOf(file);
+    if (stream == nullptr || std::fflush(file) != 0) return false;
+    if (fsync(stream->descriptor) == 0) return true;
+    // A character device such as /dev/null or a printer port has nothing to force.
+    if (errno == EINVAL) return true;
+    failWrite(*stream, errno);
+    return false;
 }
 
-bool replaceFile(const char* source, const char* target) { return std::rename(source, target) == 0; }
+bool replaceFile(const char* source, const char* target) {
+    countFileChange();
+    if (std::rename(source, target) != 0) return false;
+    flushDirectoryOf(target);
+    return true;
+}
+
+bool removeFile(const char* path) {
+    struct stat status {};
+    if (lstat(path, &status) != 0) return errno == ENOENT;
+    countFileChange();
+    if (unlink(path) != 0) return false;
+    flushDirectoryOf(path);
+    return true;
+}
 
 }  // namespace platform

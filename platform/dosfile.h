@@ -1,13 +1,23 @@
-// Files opened the DOS way.
+// Files opened the DOS way, and the safe ways of writing them.
 //
 // A mode without "b" is text mode, as the DOS C run-time had it: reading turns
 // CR LF into LF and stops at a Ctrl+Z (0x1A); writing turns every LF into CR LF.
 // A mode with "b" is plain bytes. The result is an ordinary stdio stream, so the
-// callers use fgetc, fscanf, fprintf, fwrite and fclose on it.
+// callers use fgetc, fscanf, fprintf, fwrite and fclose on it. Streams cannot be
+// positioned (no fseek/ftell); to read a part again, open the file again.
 //
-// Text-mode streams cannot be positioned (no fseek/ftell); to read a part again,
-// open the file again. A write that fails with an I/O error or a full disk calls the
-// critical-error handler of platform/system.h.
+// Every write is all or nothing for the time the stream is open: the length of the
+// file at the opening is remembered, and a write that fails or stays short (a full
+// disk, a file-size limit, an I/O error) cuts the file back to that length before
+// the critical-error handler of platform/system.h runs. After that the stream
+// writes nothing more, so a later flush cannot add a tail without its head. An
+// appended record or printout is thus either wholly in the file or not at all.
+//
+// The data files are written in two safe forms:
+//   - appending:  openDosFile(name, "a"), one fwrite, flushToDisk, fclose;
+//   - rewriting:  createFreshFile(temporary, "w"), write, flushToDisk, fclose,
+//                 replaceFile(temporary, name): a reader, and a crash, see either
+//                 the old or the new file, never a half one.
 #pragma once
 
 #include <cstdio>
@@ -15,15 +25,27 @@
 namespace platform {
 
 // Opens path with the mode ("r", "w", "a", "rb", "wb", "ab", "r+b", ...).
-// nullptr when the file cannot be opened.
+// nullptr when the file cannot be opened. For reading only a regular file opens:
+// a directory, device or pipe in its place counts as a missing file.
 std::FILE* openDosFile(const char* path, const char* mode);
 
+// Creates path as a new, empty file for writing ("w" or "wb"): a stale file or
+// symbolic link of that name is removed first (a link's target is left alone),
+// then the file is created exclusively, never through a link. nullptr when that
+// failed (for example a directory of that name, or no right to write there).
+std::FILE* createFreshFile(const char* path, const char* mode);
+
 // Writes everything buffered and forces it to the disk (fflush, then fsync).
-// False when that failed.
+// False when that failed; a failed fsync cuts the file back as a failed write does.
 bool flushToDisk(std::FILE* file);
 
-// Replaces `target` by `source` in one step (rename): a reader sees either the old
-// or the new file, never a half one. False when that failed.
+// Replaces `target` by the completed file `source` in one step (rename), then
+// forces the directory to the disk so that the new name survives a power loss.
+// A symbolic link named `target` is replaced by the file. False when that failed.
 bool replaceFile(const char* source, const char* target);
+
+// Removes path and forces its directory to the disk. True when path is gone
+// afterwards (also when it was not there).
+bool removeFile(const char* path);
 
 }  // namespace platform

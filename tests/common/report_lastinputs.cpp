@@ -212,4 +212,20 @@ TEST(LastInputsTest, MemoryThatCannotBeCreatedIsFatalAndKeepsTheOldOne) {
     EXPECT_EQ(dir.read("quib.zwi"), firstMemory);
 }
 
+// A quib.zwn left over or planted as a link never redirects the write of the memory:
+// the link's target stays as it was and quib.zwi becomes a file of its own.
+TEST(LastInputsTest, APlantedTemporaryLinkIsLeftAlone) {
+    ScratchDir dir;
+    const WorkingIn here(dir);
+    dir.write("elsewhere", "fremd");
+    std::filesystem::create_symlink(dir.file("elsewhere"), dir.file("quib.zwn"));
+    readLastInputs();
+    firstReport();
+    save();
+    EXPECT_EQ(dir.read("elsewhere"), "fremd");
+    EXPECT_EQ(dir.read("quib.zwi"), firstMemory);
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("quib.zwi")));
+    EXPECT_FALSE(dir.exists("quib.zwn"));
+}
+
 }  // namespace

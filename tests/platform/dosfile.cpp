@@ -2,16 +2,25 @@
 #include "platform/dosfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/system.h"
+#include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
 
 namespace {
 
 using testing_support::ScratchDir;
+namespace fs = std::filesystem;
 
 std::string readThrough(const std::string& path, const char* mode) {
     std::FILE* file = platform::openDosFile(path.c_str(), mode);
@@ -116,6 +125,118 @@ TEST(DosFile, MissingFilesAndBadModes) {
     EXPECT_EQ(platform::openDosFile(dir.file("missing").c_str(), "r"), nullptr);
     EXPECT_EQ(platform::openDosFile(dir.file("x").c_str(), "q"), nullptr);
     EXPECT_FALSE(platform::flushToDisk(nullptr));
+}
+
+// The writes of `body` run in a child whose files may grow to `limit` bytes, with
+// SIGXFSZ ignored so that a write past the limit fails instead of ending the child.
+// The child exits 3 when the critical-error handler ran.
+platform::headless::Result runWithFileSizeLimit(const ScratchDir& dir, rlim_t limit,
+                                                const std::function<void()>& body) {
+    return platform::headless::run(testing_support::optionsFor(dir), [limit, body] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fileSize{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        platform::installCriticalErrorHandler([] { platform::exitProcess(3); });
+        body();
+    });
+}
+
+void appendInOneWrite(const char* path, const char* mode, const std::string& text) {
+    std::FILE* file = platform::openDosFile(path, mode);
+    std::fwrite(text.data(), 1, text.size(), file);
+    platform::flushToDisk(file);
+    std::fclose(file);
+}
+
+TEST(DosFile, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
+    const std::string before = "1996\r\nalt\xAD";
+    const std::string record(5000, 'x');  // more than one buffer of the stream
+    for (const char* mode : {"a", "ab"}) {
+        ScratchDir dir;
+        dir.write("quib.96", before);
+        // Room for part of the record: the write is short, then fails.
+        const auto result = runWithFileSizeLimit(dir, before.size() + 700, [mode, &record] {
+            appendInOneWrite("quib.96", mode, record + "\n");
+            std::FILE* again = platform::openDosFile("quib.96", mode);
+            std::fputs("danach\n", again);
+            std::fclose(again);
+        });
+        EXPECT_EQ(result.exitCode, 3) << mode;
+        EXPECT_EQ(dir.read("quib.96"), before) << mode;
+    }
+}
+
+TEST(DosFile, AFailedWriteWritesNothingMoreOnTheSameStream) {
+    ScratchDir dir;
+    dir.write("lpt1.prn", "erste Seite\f");
+    const auto result = runWithFileSizeLimit(dir, 100, [] {
+        platform::installCriticalErrorHandler(nullptr);
+        std::FILE* file = platform::openDosFile("lpt1.prn", "a");
+        std::fputs(std::string(300, 'x').c_str(), file);
+        std::fflush(file);
+        // The disk has room again: the rest of the buffer must not follow alone.
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::fputs("Ende\n", file);
+        std::fclose(file);
+    });
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(dir.read("lpt1.prn"), "erste Seite\f");
+}
+
+TEST(DosFile, OnlyRegularFilesOpenForReading) {
+    ScratchDir dir;
+    fs::create_directory(dir.file("quib.cfg"));
+    ASSERT_EQ(mkfifo(dir.file("quib.knd").c_str(), 0600), 0);
+    dir.write("quib.lnd", "Inland\r\n");
+    fs::create_symlink(dir.file("quib.lnd"), dir.file("quib.fkt"));
+    for (const char* mode : {"r", "rb"}) {
+        EXPECT_EQ(platform::openDosFile(dir.file("quib.cfg").c_str(), mode), nullptr);
+        EXPECT_EQ(platform::openDosFile(dir.file("quib.knd").c_str(), mode), nullptr);
+    }
+    EXPECT_EQ(readThrough(dir.file("quib.fkt"), "r"), "Inland\n");  // a link to a file is a file
+}
+
+TEST(DosFile, AFreshFileNeverWritesThroughALeftOverName) {
+    ScratchDir dir;
+    dir.write("target", "fremd");
+    dir.write("quib.zwn", "alt und halb");
+    fs::create_symlink(dir.file("target"), dir.file("link.zwn"));
+    for (const char* name : {"quib.zwn", "link.zwn", "new.zwn"}) {
+        std::FILE* file = platform::createFreshFile(dir.file(name).c_str(), "w");
+        ASSERT_NE(file, nullptr) << name;
+        std::fputs("neu\n", file);
+        EXPECT_TRUE(platform::flushToDisk(file));
+        std::fclose(file);
+        EXPECT_EQ(dir.read(name), "neu\r\n") << name;
+        EXPECT_FALSE(fs::is_symlink(dir.file(name))) << name;
+    }
+    EXPECT_EQ(dir.read("target"), "fremd");
+
+    fs::create_directory(dir.file("dir.zwn"));
+    EXPECT_EQ(platform::createFreshFile(dir.file("dir.zwn").c_str(), "w"), nullptr);
+    EXPECT_EQ(platform::createFreshFile(dir.file("x").c_str(), "a"), nullptr);
+}
+
+TEST(DosFile, RemoveFile) {
+    ScratchDir dir;
+    dir.write("quib.ueb", "x");
+    EXPECT_TRUE(platform::removeFile(dir.file("quib.ueb").c_str()));
+    EXPECT_FALSE(dir.exists("quib.ueb"));
+    EXPECT_TRUE(platform::removeFile(dir.file("quib.ueb").c_str()));
+    fs::create_directory(dir.file("quib.95"));
+    EXPECT_FALSE(platform::removeFile(dir.file("quib.95").c_str()));
+}
+
+TEST(DosFile, ReplacingALinkedFileReplacesTheLink) {
+    ScratchDir dir;
+    dir.write("elsewhere", "alt");
+    fs::create_symlink(dir.file("elsewhere"), dir.file("quib.96"));
+    dir.write("quib.tmp", "neu");
+    EXPECT_TRUE(platform::replaceFile(dir.file("quib.tmp").c_str(), dir.file("quib.96").c_str()));
+    EXPECT_FALSE(fs::is_symlink(dir.file("quib.96")));
+    EXPECT_EQ(dir.read("quib.96"), "neu");
+    EXPECT_EQ(dir.read("elsewhere"), "alt");
 }
 
 TEST(DosFile, ReplaceFile) {
