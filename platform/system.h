@@ -1,9 +1,8 @@
 // The operating-system services the programs need besides screen and keyboard:
-// clock, tone, break and termination events, exec, the command shell, printer ports,
-// the processor flags. Each replaces a DOS or BIOS service of old.
+// clock, tone, break and termination events, exec, the command shell, printer ports.
+// Each replaces a DOS or BIOS service of old.
 #pragma once
 
-#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -74,10 +73,5 @@ int printerStatus(int port);
 // The path a printout for port 0-2 goes to: the parallel port device when present,
 // else the file lpt1.prn (lpt2.prn, lpt3.prn) in the current directory, appended to.
 std::string printerPath(int port);
-
-// ---- processor -----------------------------------------------------------------
-
-// The processor flags register as the flags test of old reads it (bits 12-15).
-std::uint16_t processorFlags();
 
 }  // namespace platform

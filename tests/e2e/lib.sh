@@ -4,6 +4,7 @@
 #
 #   source lib.sh PACKAGE_DIR
 #   start_program quibmnp [argument]   starts the program in the scratch directory
+#                                      (ending the journey's program before, if any)
 #   keys ...                           tmux send-keys (key names or literal text)
 #   type_text TEXT                     types TEXT literally
 #   wait_for TEXT                      waits until TEXT is on the screen (fails after 10 s)
@@ -33,6 +34,7 @@ fail() {
 }
 
 start_program() {
+    tmux -L "$SOCKET" kill-session -t journey 2>/dev/null
     rm -f "$WORK/.exitcode"
     tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s journey \
         "cd '$WORK' && TERM=tmux-256color ./$*; echo \$? > .exitcode; sleep 600"

@@ -46,6 +46,4 @@ TEST_F(InScratchDirectory, AnUnwritableDirectoryIsAnIoError) {
     EXPECT_EQ(status & 8, 8);
 }
 
-TEST(Processor, TheHighFlagBitsReadBackAsZero) { EXPECT_EQ(platform::processorFlags() & 0xF000, 0); }
-
 }  // namespace

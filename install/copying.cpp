@@ -1,0 +1,111 @@
+#include "install/copying.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace install {
+
+namespace {
+
+// The largest block the copy reads and writes at a time.
+constexpr std::size_t copyBlockSize = 65520;
+
+// The names in the current directory that match the pattern, in name order.
+std::vector<std::string> matchingNames(const std::string& pattern) {
+    std::vector<std::string> names;
+    DIR* directory = opendir(".");
+    if (directory == nullptr) return names;
+    while (const dirent* entry = readdir(directory)) {
+        if (fnmatch(pattern.c_str(), entry->d_name, FNM_PERIOD) == 0) names.emplace_back(entry->d_name);
+    }
+    closedir(directory);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The message of old for a failure of getting the copy buffer; during a step
+// standard output is the null device.
+void reportMissingMemory() {
+    constexpr std::string_view message = "*** ERROR ***  Insufficient memory\n";
+    [[maybe_unused]] const ssize_t ignored = write(STDOUT_FILENO, message.data(), message.size());
+}
+
+bool writeAll(int fd, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t written = write(fd, bytes, count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        count -= std::size_t(written);
+    }
+    return true;
+}
+
+bool copyContent(int from, int to) {
+    std::unique_ptr<char[]> block(new (std::nothrow) char[copyBlockSize]);
+    if (!block) {
+        reportMissingMemory();
+        return false;
+    }
+    for (;;) {
+        const ssize_t got = read(from, block.get(), copyBlockSize);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (!writeAll(to, block.get(), std::size_t(got))) return false;
+    }
+}
+
+// Writes the new file beside the target and renames it onto the target when it is
+// complete, with the source's permissions and times and flushed to the disk.
+void replaceByCopy(int source, const struct stat& status, const std::string& directory,
+                   const std::string& name) {
+    std::string fresh = directory + "/.quibinst-XXXXXX";
+    const int target = mkostemp(fresh.data(), O_CLOEXEC);
+    if (target < 0) return;
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    bool complete = copyContent(source, target) && fchmod(target, status.st_mode & 0777) == 0 &&
+                    futimens(target, times) == 0 && fsync(target) == 0;
+    if (close(target) != 0) complete = false;
+    if (!complete || rename(fresh.c_str(), (directory + "/" + name).c_str()) != 0) unlink(fresh.c_str());
+}
+
+// Copies one file of the current directory; only a normal file is copied (the
+// source is opened without waiting, so that a pipe or a device is passed over).
+void copyFile(const std::string& sourceName, const CopyTarget& target) {
+    const int source = open(sourceName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (source < 0) return;
+    struct stat status;
+    if (fstat(source, &status) == 0 && S_ISREG(status.st_mode)) {
+        const std::string& name = target.name.empty() ? sourceName : target.name;
+        if (!target.name.empty() && isDirectory(target.directory + "/" + name)) {
+            replaceByCopy(source, status, target.directory + "/" + name, sourceName);
+        } else {
+            replaceByCopy(source, status, target.directory, name);
+        }
+    }
+    close(source);
+}
+
+}  // namespace
+
+bool isDirectory(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void copyMatching(const std::string& pattern, const CopyTarget& target) {
+    for (const std::string& name : matchingNames(pattern)) copyFile(name, target);
+}
+
+}  // namespace install
