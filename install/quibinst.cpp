@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!install::isDirectory(targetDirectory)) {
-        std::fprintf(stderr, "quibinst: Zielverzeichnis %s existiert nicht\n", targetDirectory.c_str());
+        std::fprintf(stderr, "quibinst: Zielverzeichnis %s nicht gefunden\n", targetDirectory.c_str());
         return 1;
     }
     install::runSteps(buildSelector, targetDirectory);
