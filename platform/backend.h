@@ -35,6 +35,9 @@ namespace events {
 // Installs the handlers for break, termination, resize and the crash signals.
 // Called once, when the real terminal starts.
 void installHandlers();
+// A write over the file-size limit then fails with EFBIG, a critical error, instead
+// of the signal ending the process.
+void ignoreFileSizeSignal();
 void requestBreak();
 void requestTermination();
 // True once for each break that arrived and was not yet taken: the key wait
@@ -51,6 +54,9 @@ void blockEventSignals();
 void unblockEventSignals();
 // The signal mask for the wait: nullptr when nothing is blocked.
 const void* waitMask();
+// Runs the handlers of event signals that arrived while blocked, so that a key read
+// sees them even when typed-ahead keys spare it the wait.
+void takePendingSignals();
 
 // After a crash signal the handler writes `resetSequence` and restores the terminal
 // modes saved by saveTerminalModes (before the console changed them), then lets the

@@ -109,6 +109,7 @@ int waitForKey(int timeoutMs) {
     bool escapeDelayPassed = false;
     for (;;) {
         present();
+        events::takePendingSignals();
         if (events::reportBreakOnce() || terminationRequested()) return 0;
         bool incomplete = false;
         const int key = takePendingKey(escapeDelayPassed, incomplete);

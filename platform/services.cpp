@@ -100,7 +100,10 @@ void sleepMs(unsigned milliseconds) {
     }
 }
 
-void installCriticalErrorHandler(CriticalErrorHandler handler) { criticalErrorHandler = handler; }
+void installCriticalErrorHandler(CriticalErrorHandler handler) {
+    criticalErrorHandler = handler;
+    events::ignoreFileSizeSignal();
+}
 
 void reportCriticalError() {
     // A write that fails while the handler runs (its end screen, the flush at exit)

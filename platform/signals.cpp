@@ -64,10 +64,12 @@ void install(int signalNumber, void (*handler)(int), int flags) {
     sigaction(signalNumber, &action, nullptr);
 }
 
+constexpr int eventSignalNumbers[] = {SIGINT, SIGHUP, SIGTERM, SIGWINCH};
+
 sigset_t eventSignals() {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signalNumber : {SIGINT, SIGHUP, SIGTERM, SIGWINCH}) sigaddset(&set, signalNumber);
+    for (const int signalNumber : eventSignalNumbers) sigaddset(&set, signalNumber);
     return set;
 }
 
@@ -101,6 +103,13 @@ void installHandlers() {
         install(signalNumber, onCrash, SA_RESETHAND | SA_ONSTACK);
 }
 
+void ignoreFileSizeSignal() {
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
 void requestBreak() { breakFlag = 1; }
 void requestTermination() { terminationFlag = 1; }
 bool breakPending() { return breakFlag != 0; }
@@ -131,6 +140,19 @@ void unblockEventSignals() {
 }
 
 const void* waitMask() { return eventSignalsBlocked ? &maskOutsideConsole : nullptr; }
+
+void takePendingSignals() {
+    if (!eventSignalsBlocked) return;
+    sigset_t pending;
+    if (sigpending(&pending) != 0) return;
+    bool anyPending = false;
+    for (const int signalNumber : eventSignalNumbers) anyPending = anyPending || sigismember(&pending, signalNumber);
+    if (!anyPending) return;
+    // Letting the signals through for a moment runs their handlers, which set the flags.
+    sigset_t blocked;
+    sigprocmask(SIG_SETMASK, &maskOutsideConsole, &blocked);
+    sigprocmask(SIG_SETMASK, &blocked, nullptr);
+}
 
 void saveTerminalModes() { modesSaved = tcgetattr(STDIN_FILENO, &modesBeforeConsole) == 0; }
 

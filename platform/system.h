@@ -37,6 +37,8 @@ bool terminationRequested();
 // file write, a full disk). It is expected not to return; if none is installed the
 // failing operation just reports its error.
 using CriticalErrorHandler = void (*)();
+// From then on a write over the file-size limit is such an error too (it fails
+// with EFBIG instead of the limit's signal ending the process).
 void installCriticalErrorHandler(CriticalErrorHandler handler);
 // Called by the file and printer code of this layer when a write fails.
 void reportCriticalError();

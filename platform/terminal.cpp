@@ -1,6 +1,7 @@
 // The real terminal: bringing ncursesw up and down, handing the terminal to a shell
 // or the next program, following its size.
 #include <curses.h>
+#include <term.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -55,15 +56,29 @@ void chooseUtf8Locale() {
 
 void stopAtExit() { stop(); }
 
+// Without a terminal that can place the cursor the screen cannot be shown and no key
+// typed blind would be safe: the program ends with one line on standard error.
+[[noreturn]] void refuseToStart(const char* line) {
+    const char* name = std::getenv("TERM");
+    std::fprintf(stderr, line, name ? name : "");
+    std::fputc('\n', stderr);
+    std::exit(3);
+}
+
+void checkTerminal() {
+    if (!isatty(STDOUT_FILENO)) refuseToStart("Die Standardausgabe ist kein Terminal.");
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
+        refuseToStart("Das Terminal \"%s\" kann nicht verwendet werden.");
+    if (capability("cup").empty()) refuseToStart("Das Terminal \"%s\" kann den Cursor nicht setzen.");
+}
+
 void create() {
     chooseUtf8Locale();
+    checkTerminal();
     events::saveTerminalModes();
     state.screen = newterm(nullptr, stdout, stdin);
-    if (state.screen == nullptr) {
-        const char* name = std::getenv("TERM");
-        std::fprintf(stderr, "Das Terminal \"%s\" kann nicht verwendet werden.\n", name ? name : "");
-        std::exit(3);
-    }
+    if (state.screen == nullptr) refuseToStart("Das Terminal \"%s\" kann nicht verwendet werden.");
     raw();  // Ctrl+C arrives as byte 3, Ctrl+S and Ctrl+Q as keys
     noecho();
     nonl();

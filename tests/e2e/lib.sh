@@ -5,6 +5,7 @@
 #   source lib.sh PACKAGE_DIR
 #   start_program quibmnp [argument]   starts the program in the scratch directory
 #                                      (ending the journey's program before, if any)
+#   start_command "COMMAND LINE"       the same for a command line (a pipe into a program)
 #   keys ...                           tmux send-keys (key names or literal text)
 #   type_text TEXT                     types TEXT literally
 #   wait_for TEXT                      waits until TEXT is on the screen (fails after 10 s)
@@ -33,11 +34,14 @@ fail() {
     exit 1
 }
 
-start_program() {
+start_program() { start_command "./$*"; }
+
+# Runs a shell command line (a pipe into a program, say) in the scratch directory.
+start_command() {
     tmux -L "$SOCKET" kill-session -t journey 2>/dev/null
     rm -f "$WORK/.exitcode"
     tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s journey \
-        "cd '$WORK' && TERM=tmux-256color ./$*; echo \$? > .exitcode; sleep 600"
+        "cd '$WORK' && export TERM=tmux-256color && $1; echo \$? > .exitcode; sleep 600"
     tmux -L "$SOCKET" set-option -g status off >/dev/null
 }
 
