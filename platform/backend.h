@@ -81,13 +81,23 @@ bool running();
 bool monochrome();
 // Takes over the terminal's current size; the next present() repaints everything.
 void adoptTerminalSize();
+// A string capability of the terminal description, without padding; "" when absent.
+std::string capability(const char* name);
 
 // render.cpp
 void setUpColours();
+void setTerminalSize(int rowCount, int columnCount);
+// Sends what changed in the cell memory, and the cursor, in one write.
 void present();
 // The next present() repaints every cell (after a resize, a resume or foreign output).
 void invalidate();
+// Terminal modes to set in the same write as the next frame.
+void sendBeforeNextFrame(const std::string& sequence);
 bool largeEnough();
+// The screen's rows that hold text, with their colours, for the terminal's normal
+// buffer after the program has left its full-screen buffer: the end screen and the
+// shell header stay as they were shown. The cursor ends below the last of them.
+std::string screenForNormalBuffer();
 
 // input.cpp
 void loadTerminalKeys();

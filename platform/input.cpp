@@ -1,9 +1,9 @@
 // The key wait of the real terminal: blocks in ppoll (no CPU while idle), collects
 // the bytes and hands them to the key decoder; Ctrl+C, a closed terminal and the
 // event signals end the wait with 0.
-#include <curses.h>
 #include <poll.h>
 #include <signal.h>
+#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 

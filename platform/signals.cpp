@@ -46,7 +46,7 @@ void onResize(int) { resizeFlag = 1; }
 
 void onCrash(int signalNumber) {
     if (crashRestoreArmed) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &modesBeforeConsole);
+        tcsetattr(STDOUT_FILENO, TCSANOW, &modesBeforeConsole);
         if (write(STDOUT_FILENO, resetSequence, resetLength) < 0) {
             // Nothing more can be done for the terminal.
         }
@@ -154,7 +154,7 @@ void takePendingSignals() {
     sigprocmask(SIG_SETMASK, &blocked, nullptr);
 }
 
-void saveTerminalModes() { modesSaved = tcgetattr(STDIN_FILENO, &modesBeforeConsole) == 0; }
+void saveTerminalModes() { modesSaved = tcgetattr(STDOUT_FILENO, &modesBeforeConsole) == 0; }
 
 void armCrashRestore(std::string_view sequence) {
     if (!modesSaved) return;

@@ -1,15 +1,15 @@
-// The real terminal: bringing ncursesw up and down, handing the terminal to a shell
+// The real terminal: its description (terminfo), its modes, handing it to a shell
 // or the next program, following its size.
-#include <curses.h>
-#include <term.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
 
 #include "platform/backend.h"
 
@@ -18,34 +18,16 @@ namespace platform::terminal {
 namespace {
 
 struct TerminalState {
-    SCREEN* screen = nullptr;
+    bool created = false;
     bool running = false;
-    // The terminal keeps a separate buffer for full-screen programs; leaving it brings
-    // back what was there before, so the last screen has to be written out again.
-    bool alternateScreen = false;
-    // Leaves attributes, cursor, keypad mode and the full-screen buffer (for a crash).
-    std::string resetSequence;
+    termios normalModes{};       // the modes the terminal had before the program took it
+    bool normalModesKnown = false;
+    std::string enterSequence;   // full-screen buffer and keypad mode on
+    // Leaves attributes, cursor, keypad mode and the full-screen buffer (also for a crash).
+    std::string leaveSequence;
 };
 
 TerminalState state;
-
-// A string capability of the terminal description without its padding ("$<5>").
-std::string capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-    std::string out;
-    for (const char* p = value; *p != '\0'; ++p) {
-        if (p[0] == '$' && p[1] == '<') {
-            const char* close = std::strchr(p, '>');
-            if (close != nullptr) {
-                p = close;
-                continue;
-            }
-        }
-        out += *p;
-    }
-    return out;
-}
 
 // Wide characters need a UTF-8 character type. Only LC_CTYPE is taken from the
 // environment: the number formats of the programs must stay those of the C locale.
@@ -65,78 +47,89 @@ void stopAtExit() { stop(); }
     std::exit(3);
 }
 
-void checkTerminal() {
+void loadTerminalDescription() {
     if (!isatty(STDOUT_FILENO)) refuseToStart("Die Standardausgabe ist kein Terminal.");
     int error = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != 0)
         refuseToStart("Das Terminal \"%s\" kann nicht verwendet werden.");
     if (capability("cup").empty()) refuseToStart("Das Terminal \"%s\" kann den Cursor nicht setzen.");
 }
 
+// Single keys without echo; Ctrl+C arrives as byte 3, Ctrl+S and Ctrl+Q as keys,
+// Enter as CR.
+void setProgramModes() {
+    if (!state.normalModesKnown) return;
+    termios modes = state.normalModes;
+    modes.c_lflag &= tcflag_t(~(ICANON | ECHO | ISIG | IEXTEN));
+    modes.c_iflag &= tcflag_t(~(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT));
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes);
+}
+
 void create() {
     chooseUtf8Locale();
-    checkTerminal();
+    loadTerminalDescription();
+    state.normalModesKnown = tcgetattr(STDOUT_FILENO, &state.normalModes) == 0;
     events::saveTerminalModes();
-    state.screen = newterm(nullptr, stdout, stdin);
-    if (state.screen == nullptr) refuseToStart("Das Terminal \"%s\" kann nicht verwendet werden.");
-    raw();  // Ctrl+C arrives as byte 3, Ctrl+S and Ctrl+Q as keys
-    noecho();
-    nonl();
-    keypad(stdscr, TRUE);
-    typeahead(-1);  // we read the input ourselves; never cut an update short
     setUpColours();
     loadTerminalKeys();
-    state.alternateScreen = !capability("smcup").empty();
-    state.resetSequence = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    state.enterSequence = capability("smcup") + capability("smkx");
+    state.leaveSequence = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    state.created = true;
     events::installHandlers();
     std::atexit(stopAtExit);
 }
 
-// The screen rows that hold text, once more on the normal terminal buffer: the end
-// screen and the shell header stay readable after the program has left its screen.
-void leaveScreenVisible() {
-    if (!state.alternateScreen) return;  // the screen is still there as it was
-    const ScreenCells& cells = screenMemory();
-    int lastRow = -1;
-    for (int row = 0; row < screenRows; ++row)
-        for (const Cell& cell : cells[std::size_t(row)])
-            if (cell.character != ' ' && cell.character != 0) lastRow = row;
-    for (int row = 0; row <= lastRow; ++row) {
-        std::string line = displayRow(cells, row);
-        line.erase(line.find_last_not_of(' ') + 1);
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), stdout);
-    }
-    std::fflush(stdout);
-}
-
 void leave(bool showScreen) {
     if (!state.running) return;
-    endwin();
     state.running = false;
+    std::string out = state.leaveSequence;
+    if (showScreen) out += screenForNormalBuffer();
+    if (!writeFully(STDOUT_FILENO, out)) {
+        // The terminal is gone; its modes are put back all the same.
+    }
+    if (state.normalModesKnown) tcsetattr(STDOUT_FILENO, TCSADRAIN, &state.normalModes);
     events::disarmCrashRestore();
     events::unblockEventSignals();
-    if (showScreen) leaveScreenVisible();
 }
 
 }  // namespace
+
+// A string capability of the terminal description without its padding ("$<5>").
+std::string capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    std::string out;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* close = std::strchr(p, '>');
+            if (close != nullptr) {
+                p = close;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
 
 bool running() { return state.running; }
 
 void start() {
     if (state.running) return;
-    if (state.screen == nullptr) create();
+    if (!state.created) create();
     resume();
 }
 
 void resume() {
-    if (state.running || state.screen == nullptr) return;
-    reset_prog_mode();
+    if (state.running || !state.created) return;
+    setProgramModes();
     events::blockEventSignals();
-    events::armCrashRestore(state.resetSequence);
+    events::armCrashRestore(state.leaveSequence);
     state.running = true;
     adoptTerminalSize();
-    present();
+    sendBeforeNextFrame(state.enterSequence);
 }
 
 void stop() { leave(true); }
@@ -148,8 +141,7 @@ void suspend(bool leaveScreenVisible) { leave(leaveScreenVisible); }
 void adoptTerminalSize() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-        resize_term(size.ws_row, size.ws_col);
-    clearok(curscr, TRUE);
+        setTerminalSize(size.ws_row, size.ws_col);
     invalidate();
 }
 

@@ -10,6 +10,7 @@
 #   type_text TEXT                     types TEXT literally
 #   wait_for TEXT                      waits until TEXT is on the screen (fails after 10 s)
 #   screen                             prints the screen
+#   coloured_screen                    the same with the colours as escape sequences
 #   wait_exit                          waits for the program to end, prints its exit code
 #   fail MESSAGE                       ends the journey as failed
 
@@ -48,6 +49,8 @@ start_command() {
 keys() { tmux -L "$SOCKET" send-keys -t journey "$@"; }
 type_text() { tmux -L "$SOCKET" send-keys -t journey -l "$1"; }
 screen() { tmux -L "$SOCKET" capture-pane -p -t journey; }
+# The screen with its colours as escape sequences.
+coloured_screen() { tmux -L "$SOCKET" capture-pane -e -p -t journey; }
 
 wait_for() {
     local i
