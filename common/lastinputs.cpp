@@ -89,18 +89,8 @@ std::string formatLastInputs(LastInputs& inputs) {
 void writeLastInputs() {
     LastInputs next = mergedWithPrevious(lastInputs);
     const std::string text = formatLastInputs(next);
-    char name[10];
-    dataFileName("zwi", name);
-    // Written to a fresh quib.zwn and then put in its place: a crash leaves either
-    // the old memory or the new one, never half of it, and a left-over quib.zwn or
-    // a link of that name never redirects the write.
-    char newName[10];
-    dataFileName("zwn", newName);
-    std::FILE* file = platform::createFreshFile(newName, "w");
-    if (file == nullptr) fatalFileDialog(name);
-    writeToDisk(file, text);
-    std::fclose(file);
-    if (!platform::replaceFile(newName, name)) fatalFileDialog(name);
+    // A crash leaves either the old memory or the new one, never half of it.
+    replaceDataFile("zwi", "zwn", text);
     lastInputs = next;
 }
 

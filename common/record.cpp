@@ -3,6 +3,7 @@
 // hand-over file quib.ueb.
 #include <cstring>
 
+#include "common/messages.h"
 #include "common/numbers.h"
 #include "common/recordform.h"
 #include "common/report.h"
@@ -94,6 +95,17 @@ void writeToDisk(std::FILE* file, const std::string& text) {
     if (!platform::flushToDisk(file) || !written) platform::reportCriticalError();
 }
 
+void replaceDataFile(const char* extension, const char* newExtension, const std::string& text) {
+    char name[10], newName[10];
+    dataFileName(extension, name);
+    dataFileName(newExtension, newName);
+    std::FILE* file = platform::createFreshFile(newName, "w");
+    if (file == nullptr) fatalFileDialog(name);
+    writeToDisk(file, text);
+    std::fclose(file);
+    if (!platform::replaceFile(newName, name)) fatalFileDialog(name);
+}
+
 void padBlankFields() {
     forEachBlankableField(report, 1, [](std::span<char> field) {
         if (field[0] == '\0') {
@@ -156,8 +168,6 @@ void readHandover() {
 }
 
 void writeHandover() {
-    openDataFile("ueb", "w", 0, 0);
-    // On the disk before the report is taken out of its annual file.
-    writeToDisk(openFiles.slot[0], formatRecord(RecordVariant::keeping));
-    closeDataFile(0);
+    // Whole and on the disk before the report is taken out of its annual file.
+    replaceDataFile("ueb", "uen", formatRecord(RecordVariant::keeping));
 }

@@ -33,3 +33,9 @@ void appendField(std::string& out, std::span<const char> field, char terminator)
 // Writes the text with one write and forces it to the disk; a write or flush that
 // fails goes to the critical-error handler.
 void writeToDisk(std::FILE* file, const std::string& text);
+
+// Replaces the data file quib.<extension> by the text: written to a fresh
+// quib.<newExtension>, forced to the disk, then put in its place in one step. A
+// crash leaves the old file or the new one, never half of one, and a left-over
+// file or link of the new name never redirects the write. Fatal when it fails.
+void replaceDataFile(const char* extension, const char* newExtension, const std::string& text);

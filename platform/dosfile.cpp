@@ -284,4 +284,20 @@ bool removeFile(const char* path) {
     return true;
 }
 
+bool keepUnderSecondName(const char* source, const char* target) {
+    countFileChange();
+    if (link(source, target) == 0) return flushDirectoryOf(target);
+    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP) return false;
+    std::FILE* from = openDosFile(source, "rb");
+    std::FILE* to = from != nullptr ? createFreshFile(target, "wb") : nullptr;
+    bool copied = to != nullptr;
+    char block[65536];
+    for (std::size_t got = 0; copied && (got = std::fread(block, 1, sizeof block, from)) > 0;)
+        copied = std::fwrite(block, 1, got, to) == got;
+    copied = copied && std::ferror(from) == 0 && flushToDisk(to);
+    if (from != nullptr) std::fclose(from);
+    if (to != nullptr && std::fclose(to) != 0) copied = false;
+    return copied && flushDirectoryOf(target);
+}
+
 }  // namespace platform

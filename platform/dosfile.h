@@ -48,4 +48,10 @@ bool replaceFile(const char* source, const char* target);
 // afterwards (also when it was not there).
 bool removeFile(const char* path);
 
+// Gives the complete file `source` the second name `target` as well (a hard link;
+// where the file system has none, a copy forced to the disk), so that `source` can
+// be replaced while its contents stay under `target`. `target` must not exist.
+// False when that failed.
+bool keepUnderSecondName(const char* source, const char* target);
+
 }  // namespace platform

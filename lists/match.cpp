@@ -1,0 +1,69 @@
+// readNextMatch: one record, the date-form check, then the traveller, month or
+// departure-day test of the choice in use.
+#include "lists/match.h"
+
+#include <cstring>
+
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/printer.h"
+#include "common/report.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "lists/state.h"
+#include "platform/cp437.h"
+
+namespace {
+
+// The departure date's separator must be the one of the date form in force: the
+// file was written under the same setting, or every day test would go wrong.
+bool fitsDateForm() {
+    return report.stretches[0].startDate[2] == (settings.dottedDateFormat ? '.' : '-');
+}
+
+[[noreturn]] void abortForDateForm() {
+    errorSignal(440, 40);
+    drawBox(19, 12, 43, 4, 0, colours.message);
+    putText(20, 14, "Datumsformat ist falsch eingestellt!"_cp, colours.message);
+    putText(21, 14, "Taste drücken, Programm wird abgebrochen"_cp, colours.message);
+    getKey();
+    // A list being printed ends its page; outside a list nothing is sent.
+    printFormFeed();
+    closePrinter();
+    showAborted();
+}
+
+bool isTravellerWanted() {
+    return std::strcmp(report.travellerName, listSelection.travellerName) == 0 &&
+           std::strcmp(report.department, listSelection.department) == 0;
+}
+
+// Characters 4 and 5 of "tt.mm.", 1 and 2 of "mm-tt".
+long departureMonth() {
+    const char* date = report.stretches[0].startDate;
+    const char digits[3] = {date[settings.dottedDateFormat ? 3 : 0], date[settings.dottedDateFormat ? 4 : 1], '\0'};
+    return textToInteger(digits);
+}
+
+bool fitsChoice() {
+    const int choice = quibdrp.menuChoice;
+    if (choice == 5 || choice == 7) return departureMonth() == textToInteger(listSelection.month);
+    if (choice >= 1 && choice <= 3) return std::strcmp(report.stretches[0].startDate, listSelection.departureDay) == 0;
+    return true;
+}
+
+}  // namespace
+
+MatchResult readNextMatch(int count) {
+    if (fieldFileAtEnd()) return MatchResult::endOfFile;
+    report = TravelReport{};
+    readField(report.year);
+    // A line end after the last end mark is no record.
+    if (report.year[0] == '\0' && fieldFileAtEnd()) return MatchResult::endOfFile;
+    // A record cut off by the end of the file keeps what it has: the rest stays empty.
+    readRecordBody(1, 1);
+    quibdrp.recordPosition += count;
+    if (!fitsDateForm()) abortForDateForm();
+    if (quibdrp.perTravellerFilter && !isTravellerWanted()) return MatchResult::noMatch;
+    return fitsChoice() ? MatchResult::match : MatchResult::noMatch;
+}

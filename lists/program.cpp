@@ -1,0 +1,52 @@
+// quibdrp's start and main loop: the edit menu, the traveller and selection
+// dialogs, the work of the chosen item, and the hand-back to quibmnp, which
+// quibdrp always ends with.
+#include "lists/program.h"
+
+#include "common/chaining.h"
+#include "common/messages.h"
+#include "common/settings.h"
+#include "lists/menu.h"
+#include "lists/selection.h"
+#include "lists/single.h"
+#include "lists/state.h"
+
+namespace {
+
+bool asksTraveller(int choice) { return settings.multipleTravellers && choice >= 4 && choice <= 8; }
+
+// Items 1 to 3: one report. The edit hand-over ends the program.
+void actOnOneReport(int choice) {
+    if (searchAndAct(choice) != SingleAction::handedOver) return;
+    writeSelectionFile();
+    startProgram("quibmnp", "1");
+    takeBackHandover();
+}
+
+void runChoice(int choice) {
+    if (choice <= 3) {
+        actOnOneReport(choice);
+        return;
+    }
+}
+
+}  // namespace
+
+void runQuibdrp() {
+    setRunningProgram(ProgramKind::quibdrp, nullptr);
+    loadStartup();
+    readSelectionFile();
+    for (;;) {
+        quibdrp.perTravellerFilter = 0;
+        const int choice = runEditMenu();
+        if (choice == returnChoice) {
+            writeSelectionFile();
+            // A failed start leaves quibdrp in its menu.
+            startProgram("quibmnp", "2");
+            continue;
+        }
+        if (asksTraveller(choice) && askTraveller() != 0) continue;
+        if (askSelection(choice) == 0) runChoice(choice);
+        closeAllFiles();
+    }
+}

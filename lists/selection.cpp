@@ -1,0 +1,159 @@
+// The traveller dialog, the selection dialog and quib.jhr. Each field is edited in
+// place; F3 offers the remembered value, Enter checks the text and keeps it in
+// listSelection.
+#include "lists/selection.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "common/dates.h"
+#include "common/lineedit.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "common/validate.h"
+#include "lists/state.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr int stayOnField = 1;
+
+// Copies text into a field of the selection, cut to its width.
+template <std::size_t N>
+void keep(char (&field)[N], const char* text) {
+    const std::size_t length = strnlen(text, N - 1);
+    std::memcpy(field, text, length);
+    field[length] = '\0';
+}
+
+// The remembered value in the field, in the menu colour, for editing.
+void offerRemembered(int row, int column, int width, const char* remembered) {
+    putText(row, column, std::string_view("                              ").substr(0, std::size_t(width)), colours.menu);
+    putText(row, column, std::string_view(remembered).substr(0, std::size_t(width)), colours.menu);
+}
+
+// Edits one field until Enter passes `accept` (0 = accepted) or Esc: 0 or 1.
+template <std::size_t N, class Accept>
+int editSelectionField(int row, int column, int width, const char (&remembered)[N], Accept accept) {
+    for (;;) {
+        const int result = inputField(row, column, width);
+        if (result == fieldKey::escape) return 1;
+        if (result == fieldKey::f3) offerRemembered(row, column, width, remembered);
+        if (result != fieldKey::enter || accept(lineEdit.inputBuffer) != 0) continue;
+        paintAttribute(row, column, width, colours.input);
+        return 0;
+    }
+}
+
+int acceptYear(char* text) {
+    if (isBlank(text, 1) || validatePositiveInteger(text, 1) || validateYear(text)) return stayOnField;
+    keep(listSelection.year, text);
+    setReportYear(listSelection.year);
+    closeDataFile(0);
+    return openAnnualFileForReading();
+}
+
+// "3 " and " 3" become "03"; "12" stays.
+void toTwoDigits(char* month) {
+    if (month[0] == ' ') month[0] = '0';
+    if (month[1] == ' ' || month[1] == '\0') {
+        month[1] = month[0];
+        month[0] = '0';
+    }
+    month[2] = '\0';
+}
+
+int acceptMonth(char* text) {
+    if (isBlank(text, 1) || validatePositiveInteger(text, 1) || validateMonth(text)) return stayOnField;
+    toTwoDigits(text);
+    keep(listSelection.month, text);
+    putText(lineEdit.fieldRow, lineEdit.fieldColumn, listSelection.month, colours.input);
+    return 0;
+}
+
+int acceptDepartureDay(char* text) {
+    // The check leaves the normalised day in the input buffer and on the screen.
+    if (readDayMonth(text, 1, 1)) return stayOnField;
+    keep(listSelection.departureDay, lineEdit.inputBuffer);
+    return 0;
+}
+
+int acceptName(char* text, char (&field)[31]) {
+    if (isBlank(text, 1)) return stayOnField;
+    keep(field, text);
+    return 0;
+}
+
+bool asksMonth(int choice) { return choice == 5 || choice == 7; }
+bool asksDay(int choice) { return choice >= 1 && choice <= 3; }
+
+void readSelectionField(std::span<char> field) {
+    field[0] = '\0';
+    readField(field);
+}
+
+}  // namespace
+
+int askTraveller() {
+    drawBox(10, 16, 32, 4, 0, colours.box);
+    putText(11, 18, "Bearbeitung gesamt?     (j/n)"_cp, colours.box);
+    putText(12, 19, "n = nur für einen Reisenden "_cp, colours.box);
+    const int answer = askYesNo(11, 45, 0, 1, 0);
+    if (answer == key::escape) return 1;
+    if (answer == 0) {
+        putText(11, 36, "           ", colours.box);
+        putText(12, 19, "                            ", colours.box);
+        return 0;
+    }
+    quibdrp.perTravellerFilter = 1;
+    drawBox(6, 14, 40, 4, 0, colours.box);
+    putText(7, 16, "Name:", colours.box);
+    putText(8, 16, "Abt.:", colours.box);
+    for (int row = 7; row <= 8;) {
+        char(&field)[31] = row == 7 ? listSelection.travellerName : listSelection.department;
+        const int result = inputField(row, 23, 30);
+        if (result == fieldKey::escape) return 1;
+        if (result == fieldKey::f3) offerRemembered(row, 23, 30, field);
+        if (result == fieldKey::up) row = 7;
+        if (result != fieldKey::enter || acceptName(lineEdit.inputBuffer, field) != 0) continue;
+        paintAttribute(row, 23, 30, colours.input);
+        ++row;
+    }
+    return 0;
+}
+
+int askSelection(int choice) {
+    const bool secondField = asksMonth(choice) || asksDay(choice);
+    drawBox(17, 28, 21, secondField ? 4 : 3, 0, colours.box);
+    putText(18, 30, "Jahr:", colours.box);
+    putText(18, 44, dates.currentYear, colours.text);
+    if (editSelectionField(18, 44, 4, listSelection.year, acceptYear)) return 1;
+    if (asksMonth(choice)) {
+        putText(19, 30, "Monat:", colours.box);
+        return editSelectionField(19, 46, 2, listSelection.month, acceptMonth);
+    }
+    if (asksDay(choice)) {
+        putText(19, 30, "Abreisetag:", colours.box);
+        const int column = dateWidth() == 6 ? 42 : 43;
+        return editSelectionField(19, column, dateWidth(), listSelection.departureDay, acceptDepartureDay);
+    }
+    return 0;
+}
+
+void readSelectionFile() {
+    if (openDataFile("jhr", "r", 1, 0) != 0) return;
+    readSelectionField(listSelection.year);
+    readSelectionField(listSelection.month);
+    readSelectionField(listSelection.departureDay);
+    readSelectionField(listSelection.travellerName);
+    readSelectionField(listSelection.department);
+    closeDataFile(0);
+}
+
+void writeSelectionFile() {
+    if (openDataFile("jhr", "w", 1, 1) != 0) return;
+    std::fprintf(openFiles.slot[1], "%s^%s^%s^%s^%s^", listSelection.year, listSelection.month,
+                 listSelection.departureDay, listSelection.travellerName, listSelection.department);
+    closeDataFile(1);
+}

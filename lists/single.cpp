@@ -1,0 +1,135 @@
+// searchAndAct: the reports of the wanted departure day are offered one by one;
+// the one the user accepts is handed over, deleted or printed again.
+#include "lists/single.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/allowances.h"
+#include "common/lineedit.h"
+#include "common/messages.h"
+#include "common/printout.h"
+#include "common/report.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "lists/match.h"
+#include "lists/rewrite.h"
+#include "lists/state.h"
+#include "platform/cp437.h"
+#include "platform/dosfile.h"
+
+namespace {
+
+constexpr int bottomBox = 1;
+constexpr std::string_view sixtyBlanks = "                                                            ";
+
+enum class Answer { yes, no, escape };
+
+Answer ask(int row, int column) {
+    const int answer = askYesNo(row, column, 0, 0, 0);
+    if (answer == key::escape) return Answer::escape;
+    return answer == 0 ? Answer::yes : Answer::no;
+}
+
+void showValue(int row, std::string_view label, const char* value) {
+    putText(row, 3, label, colours.box);
+    putText(row, 15, sixtyBlanks, colours.input);
+    putText(row, 15, value, colours.input);
+}
+
+Answer offerCandidate() {
+    const bool withName = settings.multipleTravellers != 0;
+    drawBox(9, 1, 75, withName ? 6 : 5, 0, colours.box);
+    showValue(10, "Abreisetag:", report.stretches[0].startDate);
+    showValue(11, "Reiseziel:", report.destination);
+    if (withName) showValue(12, "Name:", report.travellerName);
+    const int questionRow = withName ? 13 : 12;
+    putText(questionRow, 3, "Ist dies die gesuchte Abrechnung? (j/n)", colours.box);
+    return ask(questionRow, 40);
+}
+
+// The record position of the accepted report, 0 when none was accepted, -1 on Esc.
+int findReport() {
+    closeDataFile(0);
+    openDataFile(reportYear.extension, "r", 0, 0);
+    quibdrp.recordPosition = 0;
+    for (;;) {
+        const MatchResult result = readNextMatch(1);
+        if (result == MatchResult::endOfFile) return 0;
+        if (result == MatchResult::noMatch) continue;
+        const Answer answer = offerCandidate();
+        if (answer == Answer::escape) return -1;
+        if (answer == Answer::yes) return quibdrp.recordPosition;
+    }
+}
+
+void tellNotFound() {
+    drawBox(8, 20, 43, 4, 0, colours.message);
+    putText(9, 22, "Gesuchte Abrechnung nicht in Jahresdatei", colours.message);
+    putText(10, 35, "Taste drücken"_cp, colours.message);
+    getKey();
+}
+
+constexpr std::string_view confirmVerbs[3] = {"bearbeiten?", "wirklich löschen? (j/n)"_cp, "drucken?"};
+constexpr std::string_view workVerbs[3] = {"übergeben"_cp, "gelöscht"_cp, "gedruckt"};
+
+std::uint8_t actionColour(int choice) { return choice == 2 ? colours.message : colours.box; }
+
+bool confirmAction(int choice) {
+    if (choice == 2) errorSignal(220, 400);
+    const std::uint8_t colour = actionColour(choice);
+    drawBox(6, 20, 37, 3, 0, colour);
+    putText(7, 22, "Abrechnung", colour);
+    putText(7, 51, "(j/n)", colour);
+    putText(7, 33, confirmVerbs[choice - 1], colour);
+    return ask(7, 54) == Answer::yes;
+}
+
+void showWorking(int choice) {
+    const std::uint8_t colour = actionColour(choice);
+    drawBox(4, 5, 28, 4, 0, colour);
+    putText(5, 7, "Abrechnung wird", colour);
+    putText(5, 23, workVerbs[choice - 1], colour);
+    putText(6, 13, "Bitte warten", colour);
+}
+
+void reprint() {
+    computeReportFigures();
+    if (printReport()) return;
+    showMessage("Kein Druck, Taste drücken"_cp, bottomBox);
+    getKey();
+    clearMessage();
+}
+
+}  // namespace
+
+SingleAction searchAndAct(int choice) {
+    const int position = findReport();
+    closeDataFile(0);
+    if (position < 0) return SingleAction::none;
+    if (position == 0) {
+        tellNotFound();
+        return SingleAction::none;
+    }
+    if (!confirmAction(choice)) return SingleAction::none;
+    if (choice == 3 && waitPrinterReady() != 0) return SingleAction::none;
+    showWorking(choice);
+    switch (choice) {
+    case 1:
+        writeHandover();
+        removeRecordAt(position);
+        return SingleAction::handedOver;
+    case 2: removeRecordAt(position); break;
+    default: reprint(); break;
+    }
+    return SingleAction::none;
+}
+
+void takeBackHandover() {
+    readHandover();
+    appendRecord();
+    platform::removeFile("quib.ueb");
+    showMessage("Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken"_cp, bottomBox);
+    getKey();
+    clearMessage();
+}

@@ -1,0 +1,164 @@
+// Menu items 1 to 3 of quibdrp: the search by departure day, then the hand-over
+// for editing, the deletion and the reprint of the report the user accepts.
+#include <gtest/gtest.h>
+
+#include "tests/lists/quibdrp_fixture.h"
+
+using namespace quibdrp_fixture;
+
+namespace {
+
+const Trip hannover{.departure = "02.05.", .destination = "Hannover"};
+const Trip bremen{.departure = "02.05.", .destination = "Bremen", .number = "2"};
+const Trip kiel{.departure = "09.05.", .destination = "Kiel", .number = "3"};
+
+// Item, the year proposed (1996), the departure day 2 May.
+std::string searchKeys(char item) { return std::string(1, item) + "{Enter}2 5{Enter}"; }
+
+TEST(Search, TwoReportsOnOneDayThenNotFound) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const std::string file = annualFile({hannover, kiel, bremen});
+    dir.write("quib.96", file);
+    const auto result = runProgram(optionsFor(dir, searchKeys('2') + "{Snap}n{Snap}n{Snap}x{Snap}"));
+    ASSERT_EQ(result.snapshots.size(), 4u);
+    testing_support::expectGolden("lists/search_candidate.txt", screenWithColours(result.snapshots[0]));
+    EXPECT_EQ(cells(result.snapshots[1], 11, 15, 6), "Bremen");
+    EXPECT_EQ(cells(result.snapshots[2], 9, 22, 40), "Gesuchte Abrechnung nicht in Jahresdatei");
+    EXPECT_EQ(cells(result.snapshots[2], 10, 35, 13), "Taste drücken");
+    // Back in the menu with the bar on item 2; nothing changed.
+    EXPECT_EQ(colourCells(result.snapshots[3], 9, 16, 46), std::string(46, 'I'));
+    EXPECT_EQ(dir.read("quib.96"), file);
+    EXPECT_FALSE(dir.exists("quib.tmp"));
+}
+
+TEST(Search, WithoutTravellersNoNameRow) {
+    ScratchDir dir;
+    Flags one;
+    one.multipleTravellers = 0;
+    writeDataFiles(dir, one);
+    dir.write("quib.96", annualFile({hannover}));
+    const auto result = runProgram(optionsFor(dir, searchKeys('3') + "{Snap}"));
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    EXPECT_EQ(cells(result.snapshots[0], 12, 3, 39), "Ist dies die gesuchte Abrechnung? (j/n)");
+    EXPECT_EQ(cells(result.snapshots[0], 13, 1, 10), "╚═════════");
+}
+
+TEST(Search, EscLeavesWithoutMessage) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const std::string file = annualFile({hannover});
+    dir.write("quib.96", file);
+    const auto result = runProgram(optionsFor(dir, searchKeys('2') + "{Esc}{Snap}"));
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    EXPECT_EQ(colourCells(result.snapshots[0], 9, 16, 46), std::string(46, 'I'));
+    EXPECT_EQ(dir.read("quib.96"), file);
+}
+
+// The deletion asks in the message colour with the long tone; "n" changes nothing.
+TEST(Delete, ConfirmationAndNo) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const std::string file = annualFile({hannover, bremen});
+    dir.write("quib.96", file);
+    const auto result = runProgram(optionsFor(dir, searchKeys('2') + "j{Snap}n{Snap}"));
+    ASSERT_EQ(result.snapshots.size(), 2u);
+    EXPECT_EQ(cells(result.snapshots[0], 7, 22, 34), "Abrechnung wirklich löschen? (j/n)");
+    EXPECT_EQ(colourCells(result.snapshots[0], 7, 22, 10), "EEEEEEEEEE");
+    EXPECT_TRUE(hasEvent(result, "tone 220 400"));
+    EXPECT_EQ(dir.read("quib.96"), file);
+}
+
+TEST(Delete, TheAcceptedOneOfTwoOnADay) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const std::string file = annualFile({hannover, kiel, bremen});
+    dir.write("quib.96", file);
+    runProgram(optionsFor(dir, searchKeys('2') + "nj{Snap}j0"));
+    EXPECT_EQ(dir.read("quib.96"), annualFile({hannover, kiel}));
+    EXPECT_EQ(dir.read("quib.sav"), file);
+    EXPECT_FALSE(dir.exists("quib.tmp"));
+}
+
+TEST(Delete, TheLastReportLeavesAnEmptyFile) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const std::string file = annualFile({hannover});
+    dir.write("quib.96", file);
+    dir.write("quib.sav", "older");
+    runProgram(optionsFor(dir, searchKeys('2') + "jj0"));
+    EXPECT_TRUE(dir.exists("quib.96"));
+    EXPECT_EQ(dir.read("quib.96"), "");
+    EXPECT_EQ(dir.read("quib.sav"), file);
+}
+
+// A file cut off by a crash inside its last record: a rewrite keeps that record,
+// now ended by its end mark.
+TEST(Delete, KeepsALastRecordWithoutEndMark) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const std::string cut = record(kiel).substr(0, record(kiel).size() - 1);
+    dir.write("quib.96", annualFile({hannover}) + cut);
+    runProgram(optionsFor(dir, searchKeys('2') + "jj0"));
+    EXPECT_EQ(dir.read("quib.96"), record(kiel));
+}
+
+// The report goes to quib.ueb as it stands in memory (unused items in blanks) and
+// out of the annual file; the selection is remembered and quibmnp edits it.
+TEST(Edit, HandsTheReportOver) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.96", annualFile({hannover, kiel}));
+    const auto result = runProgram(optionsFor(dir, searchKeys('1') + "j{Snap}j"));
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    EXPECT_EQ(cells(result.snapshots[0], 7, 22, 34), "Abrechnung bearbeiten?       (j/n)");
+    EXPECT_EQ(result.events.back(), "exec quibmnp 1");
+    EXPECT_EQ(dir.read("quib.96"), annualFile({kiel}));
+    EXPECT_EQ(dir.read("quib.ueb"), record(hannover, true));
+    EXPECT_EQ(dir.read("quib.jhr"), "1996^^02.05.^^^");
+}
+
+// quibmnp cannot be started: the report goes back into its annual file and quibdrp
+// stays in its menu.
+TEST(Edit, FailedStartPutsTheReportBack) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.96", annualFile({hannover, kiel}));
+    auto options = optionsFor(dir, searchKeys('1') + "jj{Snap}x{Snap}");
+    options.execSucceeds = false;
+    const auto result = runProgram(options);
+    ASSERT_EQ(result.snapshots.size(), 2u);
+    EXPECT_EQ(cells(result.snapshots[0], 22, 7, 69),
+              "Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken");
+    EXPECT_EQ(colourCells(result.snapshots[1], 8, 16, 46), std::string(46, 'I'));
+    EXPECT_EQ(dir.read("quib.96"), annualFile({kiel, hannover}));
+    EXPECT_FALSE(dir.exists("quib.ueb"));
+}
+
+TEST(Reprint, PrintsTheAcceptedReport) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const std::string file = annualFile({hannover});
+    dir.write("quib.96", file);
+    const auto result = runProgram(optionsFor(dir, searchKeys('3') + "jj{Snap}"));
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    const std::string printout = dir.read("lpt1.prn");
+    EXPECT_NE(printout.find(toCp437("Hannover")), std::string::npos);
+    EXPECT_NE(printout.find("267.10"), std::string::npos);
+    EXPECT_EQ(dir.read("quib.96"), file);
+    EXPECT_FALSE(dir.exists("quib.sav"));
+}
+
+TEST(Reprint, PrinterNotReadyAndEsc) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.96", annualFile({hannover}));
+    auto options = optionsFor(dir, searchKeys('3') + "jj{Snap}{Esc}{Snap}");
+    options.printerStatus = 0x08;
+    const auto result = runProgram(options);
+    ASSERT_EQ(result.snapshots.size(), 2u);
+    EXPECT_EQ(cells(result.snapshots[0], 3, 7, 51), "Drucker bereit machen, Taste drücken, ESC bricht ab");
+    EXPECT_FALSE(dir.exists("lpt1.prn"));
+}
+
+}  // namespace
