@@ -133,7 +133,7 @@ TEST(DataFiles, NineColourSetsKeepTheRolesApart) {
 // repeated fields.
 std::vector<std::string> helpKeysOfTheScreens() {
     std::vector<std::string> keys;
-    const std::vector<std::pair<int, int>> ranges = {{201, 208}, {401, 415}, {422, 426}, {435, 437}, {496, 496}};
+    const std::vector<std::pair<int, int>> ranges = {{201, 208}, {301, 310}, {401, 415}, {422, 426}, {435, 437}, {496, 496}};
     for (const auto& [first, last] : ranges)
         for (int number = first; number <= last; ++number) keys.push_back(std::to_string(number) + "quib.");
     return keys;
