@@ -64,24 +64,28 @@ void runPage2() {
 }
 
 // The edited report is back in its annual file: it may be printed, then quibdrp
-// takes over again.
-void handBack() {
+// takes over again. Returns only when quibdrp could not be started: 1 when the
+// report was printed here.
+int handBack() {
     drawBox(19, 4, 43, 3, 0, colours.box);
     putText(20, 6, "Geänderte Abrechnung drucken?     (j/n)"_cp, colours.box);
-    if (askYesNo(20, 43, 0, 0, 1) == 0) printCurrentReport();
+    const int printed = askYesNo(20, 43, 0, 0, 1) == 0;
+    if (printed) printCurrentReport();
     startProgram("quibdrp", nullptr);
+    return printed;
 }
 
-void saveReport(int editMode) {
+// 1 when the report has been printed on the way.
+int saveReport(int editMode) {
     appendRecord();
     if (!editMode) {
         writeLastInputs();
-        return;
+        return 0;
     }
     // The changed report is saved: an abort from here on must not put the
     // unchanged one back beside it.
     messageState.editModeIndicator = 0;
-    handBack();
+    return handBack();
 }
 
 void tellNotPrinted() {
@@ -99,8 +103,9 @@ void enterReport(int editMode) {
         runPage1();
         runPage2();
     }
-    saveReport(editMode);
-    if (settings.immediatePrint) printCurrentReport();
+    // An edited report printed at the print question is not printed twice.
+    const int printed = saveReport(editMode);
+    if (settings.immediatePrint && !printed) printCurrentReport();
 }
 
 void printCurrentReport() {

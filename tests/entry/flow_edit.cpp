@@ -88,6 +88,26 @@ TEST(EditMode, FailedStartOfQuibdrpShowsTheMenu) {
     EXPECT_TRUE(hasEvent(result, "exec quibdrp"));
 }
 
+// With "Sofortiger Einzeldruck" on and quibdrp not to be started, a report printed
+// at the print question is not printed a second time; one not printed there is.
+TEST(EditMode, FailedStartWithImmediatePrintPrintsOnce) {
+    for (const char answer : {'j', 'n'}) {
+        ScratchDir dir;
+        Flags flags;
+        flags.immediatePrint = 1;
+        writeDataFiles(dir, flags);
+        writeHandover(dir);
+        headless::Options options = optionsFor(dir, editKeys + answer + "{Snap}");
+        options.execSucceeds = false;
+        const auto result = runProgram(options, "1");
+        ASSERT_EQ(result.snapshots.size(), 1u) << answer;
+        const std::string printout = dir.read("lpt1.prn");
+        const std::size_t first = printout.find("Hamburg");
+        ASSERT_NE(first, std::string::npos) << answer;
+        EXPECT_EQ(printout.find("Hamburg", first + 1), std::string::npos) << answer;
+    }
+}
+
 TEST(EditMode, MissingHandoverIsFatal) {
     ScratchDir dir;
     writeDataFiles(dir);
