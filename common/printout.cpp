@@ -12,6 +12,7 @@
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -217,6 +218,9 @@ void printDateWithYear(const char* dayMonth) {
 
 bool printReport() {
     blankClock(colours.box);
+    // The printer may block (a slow device, a full queue): the wait window drawn by
+    // the caller and the stopped clock are shown before it is opened.
+    platform::presentScreen();
     if (!openPrinter()) return false;
     setReportYear(report.year);
     // Converting for the 7-bit set and back would turn a typed "[" into "Ä"; the

@@ -12,6 +12,7 @@ bool isMonochrome() {
 
 void presentScreen() {
     if (!headless::active()) terminal::present();
+    else if (headless::options().recordPresentedScreens) headless::recordEvent("present " + headless::screenText(screenMemory()));
 }
 
 int waitForKey(int timeoutMs) {

@@ -33,6 +33,7 @@ struct Options {
     int printerStatus = 0x90;       // status byte of every port (8 = I/O error)
     bool execSucceeds = true;       // false: an exec returns, as a failed start does
     int shellResult = 0;            // what the command interpreter returns
+    bool recordPresentedScreens = false;  // each presentScreen() an event "present <screen text>"
     int stopAtFileChange = 0;       // n > 0: the run is killed (SIGKILL) just before its
                                     // n-th file change (write, cut, rename, removal)
 };

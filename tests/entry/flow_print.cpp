@@ -1,5 +1,5 @@
-// Printing a saved report when the printer passes the ready test but its port
-// cannot take the printout: the report stays saved either way.
+// Printing a saved report: the "Bitte warten" window is on the terminal before the
+// printer is opened; a port that cannot take the printout leaves the report saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +36,32 @@ TEST(FlowPrint, FullDiskWhileSpoolingIsACriticalError) {
     EXPECT_EQ(cells(result.snapshots[0], 11, 12, 40), "Kritischer Fehler! Ergebnis undefiniert!");
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(dir.read("quib.96"), domesticTripRecord("Hannover"));
+}
+
+// A printer that blocks (a slow device, a full queue) keeps the program inside the
+// printout: the window and the blanked clock must have reached the terminal before,
+// not only at the next key wait (which shows the clock again).
+TEST(FlowPrint, TheWaitWindowIsShownBeforeThePrinterIsOpened) {
+    ScratchDir dir;
+    writeDataFiles(dir, {.immediatePrint = 1});
+    headless::Options options = optionsFor(dir, savedTripKeys + "{Snap}");
+    options.recordPresentedScreens = true;
+    const auto result = runProgram(options, nullptr);
+    bool windowShownWithoutClock = false;
+    for (const std::string& event : result.events) {
+        if (!event.starts_with("present ")) continue;
+        const std::string screen = event.substr(8);
+        const auto rowText = [&screen](int rowNumber) {
+            std::size_t start = 0;
+            for (int skipped = 0; skipped < rowNumber; ++skipped) start = screen.find('\n', start) + 1;
+            return screen.substr(start, screen.find('\n', start) - start);
+        };
+        if (rowText(17).find("Abrechnung wird gedruckt") != std::string::npos &&
+            rowText(0).ends_with(std::string(13, ' ')))
+            windowShownWithoutClock = true;
+    }
+    EXPECT_TRUE(windowShownWithoutClock);
     EXPECT_EQ(dir.read("quib.96"), domesticTripRecord("Hannover"));
 }
 
