@@ -1,22 +1,27 @@
-// Whole-program timings of quibmnp on a real pseudo terminal (80 x 25):
-//   - start to the first complete frame of the main menu (median of 20 starts),
-//   - CPU used while idle at the menu for 10 seconds,
-//   - CPU per keystroke typed into a field of the report entry.
+// Whole-program timings of quibmnp on a real pseudo terminal (80 x 25), with vim on
+// the same kind of terminal as the peer where it is installed:
+//   - start to the first complete frame of the main menu (median of 20 starts) and
+//     the writes to the terminal until then,
+//   - CPU used while idle for 10 seconds (quibmnp at the menu, vim in a new file),
+//   - CPU and writes per keystroke, one key every 20 ms typed into a field of the
+//     report entry (vim: into its insert mode), the same keys for both.
 //
 //   bench_terminal PACKAGE_DIR
 //
-// Each run copies the package into a scratch directory, so the data files are the
-// delivered ones.
+// CPU time is the process's CPU clock (clock_getcpuclockid, nanoseconds), writes
+// are the write calls the kernel counted (/proc/PID/io, syscw). Each run copies the
+// package into a scratch directory, so the data files are the delivered ones.
 
 #include <pty.h>
+#include <sys/select.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,13 +31,15 @@
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+namespace {
+
 struct Child {
     pid_t pid = -1;
     int master = -1;
     std::string output;
 };
 
-static Child startProgram(const fs::path& directory) {
+Child startProgram(const fs::path& directory, const std::vector<std::string>& command) {
     Child child;
     winsize size{};
     size.ws_row = 25;
@@ -42,66 +49,71 @@ static Child startProgram(const fs::path& directory) {
         if (chdir(directory.c_str()) != 0) _exit(127);
         setenv("TERM", "xterm-256color", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
-        execl("./quibmnp", "quibmnp", static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     return child;
 }
 
-// Reads what the program sends until `marker` has appeared, or the time runs out.
-static bool readUntil(Child& child, const std::string& marker, int timeoutMs) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+// Reads what arrives within waitMs; false when nothing came or the program ended.
+bool readSome(Child& child, int waitMs) {
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(child.master, &set);
+    timeval wait{waitMs / 1000, (waitMs % 1000) * 1000};
+    if (select(child.master + 1, &set, nullptr, nullptr, &wait) <= 0) return false;
     char buffer[4096];
+    const ssize_t count = read(child.master, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    child.output.append(buffer, std::size_t(count));
+    return true;
+}
+
+// Reads until `marker` has appeared, or the time runs out.
+bool readUntil(Child& child, const std::string& marker, int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (child.output.find(marker) == std::string::npos) {
         if (Clock::now() > deadline) return false;
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(child.master, &set);
-        timeval wait{0, 10000};
-        if (select(child.master + 1, &set, nullptr, nullptr, &wait) > 0) {
-            const ssize_t n = read(child.master, buffer, sizeof buffer);
-            if (n <= 0) return false;
-            child.output.append(buffer, std::size_t(n));
-        }
+        readSome(child, 10);
     }
     return true;
 }
 
-static void drain(Child& child, int quietMs) {
-    char buffer[4096];
-    for (;;) {
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(child.master, &set);
-        timeval wait{0, quietMs * 1000};
-        if (select(child.master + 1, &set, nullptr, nullptr, &wait) <= 0) return;
-        if (read(child.master, buffer, sizeof buffer) <= 0) return;
+// Reads until nothing has come for quietMs.
+void drain(Child& child, int quietMs) {
+    while (readSome(child, quietMs)) {
     }
+    child.output.clear();
 }
 
-static void stopProgram(Child& child) {
+void stopProgram(Child& child) {
     kill(child.pid, SIGKILL);
     waitpid(child.pid, nullptr, 0);
     close(child.master);
 }
 
-// User plus system CPU seconds of a process, from /proc/<pid>/stat.
-static double cpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto afterName = line.rfind(')');
-    std::vector<std::string> fields;
-    std::string field;
-    for (std::size_t i = afterName + 2; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == ' ') { fields.push_back(field); field.clear(); }
-        else field += line[i];
-    }
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (std::stod(fields[11]) + std::stod(fields[12])) / ticks;  // utime, stime
+// User plus system CPU seconds of a running process, from its CPU clock.
+double cpuSeconds(pid_t pid) {
+    clockid_t clock;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return -1;
+    return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
 }
 
-static fs::path makeDataDirectory(const fs::path& package) {
+// The write calls the process has made so far.
+long writeCalls(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string name;
+    long value = 0;
+    while (io >> name >> value)
+        if (name == "syscw:") return value;
+    return -1;
+}
+
+fs::path makeDataDirectory(const fs::path& package) {
     fs::path directory = fs::temp_directory_path() / ("quibbench-" + std::to_string(getpid()));
     fs::remove_all(directory);
     fs::create_directories(directory);
@@ -110,27 +122,49 @@ static fs::path makeDataDirectory(const fs::path& package) {
     return directory;
 }
 
-static const std::string menuLastItem = "0 = Ende";
+// A program under measurement: how it is started, what it shows when it is ready,
+// and the key that takes it to where keys are typed.
+struct Subject {
+    std::string name;
+    std::vector<std::string> command;
+    std::string readyMarker;
+    std::string toTyping;
+};
 
-static void measureStart(const fs::path& directory) {
+const Subject quibmnp = {"quibmnp", {"./quibmnp"}, "0 = Ende", "1"};
+const Subject vim = {"vim", {"vim", "-u", "NONE", "-i", "NONE", "-N", "-n", "bench.txt"}, "bench.txt", "i"};
+
+bool vimInstalled() { return std::system("command -v vim >/dev/null 2>&1") == 0; }
+
+void measureStart(const fs::path& directory) {
     std::vector<double> times;
+    long writes = 0;
     for (int run = 0; run < 20; ++run) {
         const auto begin = Clock::now();
-        Child child = startProgram(directory);
-        const bool shown = readUntil(child, menuLastItem, 5000);
+        Child child = startProgram(directory, quibmnp.command);
+        const bool shown = readUntil(child, quibmnp.readyMarker, 5000);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        writes = writeCalls(child.pid);
         stopProgram(child);
-        if (!shown) { std::printf("start: the menu did not appear\n"); return; }
+        if (!shown) {
+            std::printf("start: the menu did not appear\n");
+            return;
+        }
         times.push_back(ms);
     }
     std::sort(times.begin(), times.end());
-    std::printf("start to first complete frame: median %.1f ms (min %.1f, max %.1f, 20 starts)\n",
-                times[times.size() / 2], times.front(), times.back());
+    std::printf("quibmnp start to first complete frame: median %.1f ms (min %.1f, max %.1f, 20 starts), "
+                "%ld write(s) to the terminal\n",
+                times[times.size() / 2], times.front(), times.back(), writes);
 }
 
-static void measureIdle(const fs::path& directory) {
-    Child child = startProgram(directory);
-    if (!readUntil(child, menuLastItem, 5000)) { std::printf("idle: no menu\n"); stopProgram(child); return; }
+void measureIdle(const fs::path& directory, const Subject& subject) {
+    Child child = startProgram(directory, subject.command);
+    if (!readUntil(child, subject.readyMarker, 5000)) {
+        std::printf("%s idle: not ready\n", subject.name.c_str());
+        stopProgram(child);
+        return;
+    }
     drain(child, 200);
     const double before = cpuSeconds(child.pid);
     // Keep reading the clock updates so the program never blocks on a full terminal.
@@ -138,28 +172,40 @@ static void measureIdle(const fs::path& directory) {
     while (Clock::now() < end) drain(child, 100);
     const double used = cpuSeconds(child.pid) - before;
     stopProgram(child);
-    std::printf("idle at the menu for 10 s: %.3f CPU seconds\n", used);
+    std::printf("%s idle for 10 s: %.6f CPU seconds\n", subject.name.c_str(), used);
 }
 
-static void measureKeystrokes(const fs::path& directory) {
-    Child child = startProgram(directory);
-    if (!readUntil(child, menuLastItem, 5000)) { std::printf("keys: no menu\n"); stopProgram(child); return; }
-    if (write(child.master, "1", 1) != 1) return;  // report entry, first field
-    drain(child, 300);
-    const int count = 2000;
-    const double before = cpuSeconds(child.pid);
-    for (int i = 0; i < count; ++i) {
-        const char* keys[] = {"7", "\x1b[D", "\x1b[C", "\x1b[H"};  // digit, left, right, Home
-        const std::string k = keys[i % 4];
-        if (write(child.master, k.data(), k.size()) != ssize_t(k.size())) break;
-        if (i % 50 == 0) drain(child, 1);
+void measureKeystrokes(const fs::path& directory, const Subject& subject) {
+    Child child = startProgram(directory, subject.command);
+    if (!readUntil(child, subject.readyMarker, 5000)) {
+        std::printf("%s keys: not ready\n", subject.name.c_str());
+        stopProgram(child);
+        return;
     }
-    drain(child, 500);
-    const double used = cpuSeconds(child.pid) - before;
+    drain(child, 200);
+    if (write(child.master, subject.toTyping.data(), subject.toTyping.size()) < 0) return;
+    drain(child, 300);
+    const int count = 500;
+    const char* keys[] = {"7", "\x1b[D", "\x1b[C", "\x1b[H"};  // digit, left, right, Home
+    const double cpuBefore = cpuSeconds(child.pid);
+    const long writesBefore = writeCalls(child.pid);
+    auto next = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        const std::string key = keys[i % 4];
+        if (write(child.master, key.data(), key.size()) != ssize_t(key.size())) break;
+        next += std::chrono::milliseconds(20);
+        while (Clock::now() < next) readSome(child, 1);
+        child.output.clear();
+    }
+    drain(child, 300);
+    const double used = cpuSeconds(child.pid) - cpuBefore;
+    const long writes = writeCalls(child.pid) - writesBefore;
     stopProgram(child);
-    std::printf("keystrokes in a field: %.1f microseconds CPU each (%d keys)\n",
-                used / count * 1e6, count);
+    std::printf("%s keystrokes, one per 20 ms: %.1f microseconds CPU each, %.2f writes each (%d keys)\n",
+                subject.name.c_str(), used / count * 1e6, double(writes) / count, count);
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -167,9 +213,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path directory = makeDataDirectory(argv[1]);
+    const bool withPeer = vimInstalled();
+    if (!withPeer) std::printf("vim is not installed: no peer figures\n");
     measureStart(directory);
-    measureIdle(directory);
-    measureKeystrokes(directory);
+    measureIdle(directory, quibmnp);
+    if (withPeer) measureIdle(directory, vim);
+    measureKeystrokes(directory, quibmnp);
+    if (withPeer) measureKeystrokes(directory, vim);
     fs::remove_all(directory);
     return 0;
 }
