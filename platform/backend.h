@@ -28,6 +28,18 @@ std::string displayRow(const ScreenCells& cells, int row);
 // (errno tells which). descriptors.cpp
 bool writeFully(int descriptor, std::string_view bytes);
 
+// ---- files held in memory (memoryfiles.cpp, see holdFileInMemory) ----------------
+
+namespace memoryfiles {
+
+bool holds(const char* path);
+// open(2) of a held path: a descriptor of its own on the memory copy, or -1 (errno).
+int open(const char* path, int flags);
+bool replace(const char* source, const char* target);
+void remove(const char* path);
+
+}  // namespace memoryfiles
+
 // ---- events (signals.cpp) --------------------------------------------------------
 
 namespace events {

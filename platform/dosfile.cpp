@@ -240,8 +240,9 @@ std::FILE* openDosFile(const char* path, const char* mode) {
         return nullptr;
     }
     if (parsed.openFlags & O_TRUNC) countFileChange();
-    const int descriptor = parsed.reading ? openForReading(path, parsed.openFlags)
-                                          : open(path, parsed.openFlags | O_CLOEXEC, 0666);
+    const int descriptor = memoryfiles::holds(path) ? memoryfiles::open(path, parsed.openFlags)
+                           : parsed.reading         ? openForReading(path, parsed.openFlags)
+                                                    : open(path, parsed.openFlags | O_CLOEXEC, 0666);
     return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
 }
 
@@ -254,7 +255,7 @@ std::FILE* createFreshFile(const char* path, const char* mode) {
     if (!removeFile(path)) return nullptr;
     countFileChange();
     const int flags = (parsed.openFlags & ~O_TRUNC) | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    const int descriptor = open(path, flags, 0666);
+    const int descriptor = memoryfiles::holds(path) ? memoryfiles::open(path, flags) : open(path, flags, 0666);
     return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
 }
 
@@ -270,12 +271,17 @@ bool flushToDisk(std::FILE* file) {
 
 bool replaceFile(const char* source, const char* target) {
     countFileChange();
+    if (memoryfiles::holds(source)) return memoryfiles::replace(source, target);
     if (std::rename(source, target) != 0) return false;
     flushDirectoryOf(target);
     return true;
 }
 
 bool removeFile(const char* path) {
+    if (memoryfiles::holds(path)) {
+        memoryfiles::remove(path);
+        return true;
+    }
     struct stat status {};
     if (lstat(path, &status) != 0) return errno == ENOENT;
     countFileChange();

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 namespace platform {
 
@@ -53,5 +54,11 @@ bool removeFile(const char* path);
 // be replaced while its contents stay under `target`. `target` must not exist.
 // False when that failed.
 bool keepUnderSecondName(const char* source, const char* target);
+
+// Keeps the file `path` in memory instead of on the disk, holding `bytes`: every
+// later opening, fresh creation, replacement (both names held) and removal of that
+// path acts on the copy in memory. For the fuzzing of the file readers, which then
+// run unchanged on each input without disk work.
+void holdFileInMemory(const char* path, std::string_view bytes);
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A domestic trip over two days typed in the real quibmnp with the delivered data:
 # the summary shows per diem, overnight allowance and km money, page 2 takes one
-# expense, "j" saves the report, and the annual file holds it byte for byte.
+# expense, "j" saves the report, and the annual file holds it byte for byte, as
+# quib.zwi the inputs for the next report.
 source "$(dirname "$0")/lib.sh" "$1"
 
 start_program quibmnp
@@ -20,6 +21,6 @@ type_one_expense
 type_text j
 wait_for "A u s w a h l"
 expect_file quib.96 domestic_two_day_trip.96
-[ -f "$WORK/quib.zwi" ] || fail "quib.zwi not written"
+expect_file quib.zwi domestic_two_day_trip.zwi
 leave_from_menu
 pass

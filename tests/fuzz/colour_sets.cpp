@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_support::writeInput("quib.frb", data, size);
+    fuzz_support::holdInput("quib.frb", data, size);
     colours = ColourScheme{};
     loadColours();
     return 0;

@@ -1,15 +1,16 @@
 // Shared set-up of the file-reader fuzz targets: each runs in a scratch directory
-// of its own that holds a valid quib.fkt, and writes the fuzz input as the data
-// file under test before every run.
+// of its own, and the data files it reads (the fuzz input under test and a valid
+// quib.fkt) are held in memory, so that a run does no disk work.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <string_view>
 #include <unistd.h>
+
+#include "platform/dosfile.h"
 
 namespace fuzz_support {
 
@@ -20,20 +21,18 @@ inline void removeScratchDirectory() {
     std::filesystem::remove_all(scratchDirectory, ignored);
 }
 
+// Nothing should reach the scratch directory; it keeps a stray write out of the
+// directory the fuzzer was started in.
 inline void enterScratchDirectory() {
     if (mkdtemp(scratchDirectory) == nullptr || chdir(scratchDirectory) != 0) std::abort();
     std::atexit(removeScratchDirectory);
-    std::FILE* factors = std::fopen("quib.fkt", "wb");
-    if (factors == nullptr) std::abort();
-    std::fputs("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0.3\r\n0.3\r\n0.5\r\n0.5\r\n0.8\r\n0.8\r\n1\r\n", factors);
-    std::fclose(factors);
+    platform::holdFileInMemory(
+        "quib.fkt", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0.3\r\n0.3\r\n0.5\r\n0.5\r\n0.8\r\n0.8\r\n1\r\n");
 }
 
-inline void writeInput(const char* name, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(name, "wb");
-    if (file == nullptr) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    std::fclose(file);
+// The fuzz input as the data file `name`.
+inline void holdInput(const char* name, const std::uint8_t* data, std::size_t size) {
+    platform::holdFileInMemory(name, std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
 }  // namespace fuzz_support

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_support::writeInput("quib.hlf", data, size);
+    fuzz_support::holdInput("quib.hlf", data, size);
     if (findHelpPage("201quib.") == 0) restoreArea(1);
     (void)findHelpPage("435quib.");
     return 0;

@@ -6,11 +6,12 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::enterScratchDirectory();
+    platform::holdFileInMemory("quib.zwn", "");  // where the new memory is written first
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_support::writeInput("quib.zwi", data, size);
+    fuzz_support::holdInput("quib.zwi", data, size);
     lastInputs = LastInputs{};
     resetReport();
     readLastInputs();
