@@ -162,3 +162,36 @@ TEST(Reprint, PrinterNotReadyAndEsc) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kill at every file change of a deletion and of a hand-over: the annual file is
+// always there and whole, the old one or the new one; after the hand-over's last
+// step quib.ueb holds the report that left the file.
+TEST(Rewrite, KillAtAnyPointLeavesTheOldOrTheNewFile) {
+    const std::string before = annualFile({hannover, kiel, bremen});
+    const std::string after = annualFile({hannover, kiel});
+    for (const char item : {'2', '1'}) {
+        int stop = 1;
+        for (;; ++stop) {
+            ScratchDir dir;
+            writeDataFiles(dir);
+            dir.write("quib.96", before);
+            auto options = optionsFor(dir, searchKeys(item) + "njj0");
+            options.stopAtFileChange = stop;
+            const auto result = runProgram(options);
+            const std::string now = dir.read("quib.96");
+            EXPECT_TRUE(now == before || now == after) << item << " stop " << stop;
+            if (now == after && item == '1') {
+                EXPECT_EQ(dir.read("quib.ueb"), record(bremen, true)) << stop;
+            }
+            if (!result.crashed) {
+                EXPECT_EQ(now, after) << item;
+                break;
+            }
+        }
+        EXPECT_GT(stop, 3) << item;
+    }
+}
+
+}  // namespace
