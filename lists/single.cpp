@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/allowances.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
-#include "common/printout.h"
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "lists/match.h"
+#include "lists/reprint.h"
 #include "lists/rewrite.h"
 #include "lists/state.h"
 #include "platform/cp437.h"
@@ -93,13 +92,6 @@ void showWorking(int choice) {
     putText(6, 13, "Bitte warten", colour);
 }
 
-void reprint() {
-    computeReportFigures();
-    if (printReport()) return;
-    showMessage("Kein Druck, Taste drücken"_cp, bottomBox);
-    getKey();
-    clearMessage();
-}
 
 }  // namespace
 
@@ -120,7 +112,7 @@ SingleAction searchAndAct(int choice) {
         removeRecordAt(position);
         return SingleAction::handedOver;
     case 2: removeRecordAt(position); break;
-    default: reprint(); break;
+    default: printStoredReport(); break;
     }
     return SingleAction::none;
 }

@@ -31,6 +31,8 @@ struct Options {
     bool monochrome = false;
     int printerPorts = 1;           // parallel ports the machine reports
     int printerStatus = 0x90;       // status byte of every port (8 = I/O error)
+    std::vector<int> printerStatusesFirst;  // the status of the first reads, in order;
+                                            // printerStatus after them
     bool execSucceeds = true;       // false: an exec returns, as a failed start does
     int shellResult = 0;            // what the command interpreter returns
     bool recordPresentedScreens = false;  // each presentScreen() an event "present <screen text>"

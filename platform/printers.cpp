@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/system.h"
@@ -67,7 +68,11 @@ int printerPortCount() {
 
 int printerStatus(int port) {
     if (port < 0 || port >= portCount) return ioErrorBit;
-    if (headless::active()) return headless::options().printerStatus;
+    if (headless::active()) {
+        static std::size_t reads = 0;
+        const std::vector<int>& first = headless::options().printerStatusesFirst;
+        return reads < first.size() ? first[reads++] : headless::options().printerStatus;
+    }
     return devicePresent(port) ? deviceStatus(port) : fileStatus(port);
 }
 
