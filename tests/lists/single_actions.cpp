@@ -195,3 +195,25 @@ TEST(Rewrite, KillAtAnyPointLeavesTheOldOrTheNewFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Beyond 32767 reports the position of the found one still names it: the deletion
+// takes out that report and no other.
+TEST(Delete, AReportBeyondPosition32767) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    std::string shortRecord = "1996\r\n02.05.^^^^^^\r\n^\r\n\r\n\r\n";
+    for (int stretch = 0; stretch < 5; ++stretch) shortRecord += "^^^\r\n";
+    shortRecord += "^^^^^^^^^^^\r\n";
+    for (int line = 0; line < 20; ++line) shortRecord += "^^\r\n";
+    shortRecord += "^^^\r\n^^\r\n0.^0.\xAD";
+    std::string before;
+    for (int i = 0; i < 32768; ++i) before += shortRecord;
+    const std::string wanted = record(kiel);
+    dir.write("quib.96", before + wanted + shortRecord);
+    runProgram(optionsFor(dir, "2{Enter}9 5{Enter}jj0"));
+    EXPECT_EQ(dir.read("quib.96"), before + shortRecord);
+}
+
+}  // namespace
