@@ -3,6 +3,7 @@
 #include "common/messages.h"
 
 #include "common/chaining.h"
+#include "common/printroutes.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "platform/cp437.h"
@@ -80,6 +81,7 @@ void showAborted() {
 }
 
 int waitPrinterReady() {
+    loadPrinterRoutes();
     for (;;) {
         const int port = settings.printerPort[3] - '1';
         // A port name other than LPT1 to LPT3 names no printer: it is never ready.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "common/printroutes.h"
 #include "common/settings.h"
 #include "platform/cp437.h"
 #include "platform/dosfile.h"
@@ -19,6 +20,7 @@ namespace {
 // The stream of the printout in progress; nullptr between printouts.
 struct PrinterStream {
     std::FILE* file = nullptr;
+    bool inJob = false;  // a job of several printouts holds the stream open
 };
 PrinterStream printer;
 
@@ -39,24 +41,54 @@ void printGermanLetter(std::string_view cp437Letter, char sevenBitLetter) {
     printByte(settings.sevenBitCharset ? sevenBitLetter : cp437Letter[0]);
 }
 
-}  // namespace
+// What a PDF of the printout needs to know of the settings: the sequences that
+// switch bold and condensed print, and the character set.
+platform::PrintRendering printRendering() {
+    return {controlCodeBytes(settings.boldOnCodes), controlCodeBytes(settings.boldOffCodes),
+            controlCodeBytes(settings.condensedOnCodes), controlCodeBytes(settings.condensedOffCodes),
+            settings.sevenBitCharset != 0};
+}
 
-bool openPrinter() {
-    closePrinter();
+bool openPrinterStream(PrintJobKind kind) {
     // "LPT1" to "LPT3": the fourth character names the port.
     const int port = settings.printerPort[3] - '1';
     if (port < 0 || port > 2) return false;
-    // Appending: consecutive printouts to the fallback file accumulate.
-    printer.file = platform::openDosFile(platform::printerPath(port).c_str(), "a");
+    loadPrinterRoutes();
+    // Appending: consecutive printouts to a spool file accumulate.
+    printer.file = platform::openPrinterPort(port, kind, printRendering());
     return printer.file != nullptr;
 }
 
-bool closePrinter() {
+bool closePrinterStream() {
     if (printer.file == nullptr) return false;
     const bool written = std::ferror(printer.file) == 0;
     const bool closed = std::fclose(printer.file) == 0;
     printer.file = nullptr;
     return written && closed;
+}
+
+}  // namespace
+
+bool openPrinter(PrintJobKind kind) {
+    if (printer.inJob) return printer.file != nullptr;
+    closePrinterStream();
+    return openPrinterStream(kind);
+}
+
+bool closePrinter() {
+    if (printer.inJob) return printer.file != nullptr && std::ferror(printer.file) == 0;
+    return closePrinterStream();
+}
+
+bool beginPrintJob(PrintJobKind kind) {
+    endPrintJob();
+    printer.inJob = openPrinterStream(kind);
+    return printer.inJob;
+}
+
+bool endPrintJob() {
+    printer.inJob = false;
+    return closePrinterStream();
 }
 
 void printText(std::string_view text) {
@@ -96,20 +128,24 @@ void printWideDoubleLine() {
 
 // The text holds decimal byte values of one to three digits, each followed by a
 // blank ("27 15 "). A number's width is found from where the next blank stands.
-void printControlCodes(const char* sequence) {
-    if (!settings.printerCodesOn || sequence == nullptr || sequence[0] == '\0') return;
+std::string controlCodeBytes(const char* sequence) {
+    std::string bytes;
+    if (!settings.printerCodesOn || sequence == nullptr || sequence[0] == '\0') return bytes;
     const std::string_view text(sequence);
     const auto at = [&text](std::size_t pos) { return pos < text.size() ? text[pos] : '\0'; };
-    if (at(0) == ' ') return;
+    if (at(0) == ' ') return bytes;
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t digits = at(pos + 1) == ' ' ? 1 : at(pos + 2) == ' ' ? 2 : 3;
         const std::string number(text.substr(pos, digits));
         // A value above 255 is sent as its low byte.
-        printByte(static_cast<unsigned char>(textToInteger(number.c_str()) & 0xFF));
+        bytes += static_cast<char>(textToInteger(number.c_str()) & 0xFF);
         pos += digits + 1;
     }
+    return bytes;
 }
+
+void printControlCodes(const char* sequence) { printText(controlCodeBytes(sequence)); }
 
 void printSmallUUmlaut() { printGermanLetter("ü"_cp, '}'); }
 void printCapitalUUmlaut() { printGermanLetter("Ü"_cp, ']'); }

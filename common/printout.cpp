@@ -221,7 +221,7 @@ bool printReport() {
     // The printer may block (a slow device, a full queue): the wait window drawn by
     // the caller and the stopped clock are shown before it is opened.
     platform::presentScreen();
-    if (!openPrinter()) return false;
+    if (!openPrinter(PrintJobKind::report)) return false;
     setReportYear(report.year);
     // Converting for the 7-bit set and back would turn a typed "[" into "Ä"; the
     // copies put back exactly what was there.

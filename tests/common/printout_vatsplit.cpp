@@ -87,7 +87,7 @@ VatSplit listTable() { return tableOf({{15.0, 2000.0}, {7.0, 300.0}, {0.0, 1234.
 std::string listModeTable(int lineCount) {
     return printedBy([lineCount] {
         ListPage page{lineCount, 2, "Jahres-Reiseabrechnung 1996"};
-        if (!openPrinter()) return;
+        if (!openPrinter(PrintJobKind::yearList)) return;
         printVatSplit(0, listTable(), &page);
         closePrinter();
     });
@@ -107,7 +107,7 @@ TEST(VatSplit, ListModeCountsThePageAndItsLines) {
     testing_support::ScratchDir dir;
     const auto result = runIn(dir.path, [] {
         ListPage page{28, 2, "Jahres-Reiseabrechnung 1996"};
-        if (openPrinter()) printVatSplit(0, listTable(), &page);
+        if (openPrinter(PrintJobKind::yearList)) printVatSplit(0, listTable(), &page);
         closePrinter();
         // The page line and the table's head, 3 lines and rule on page 3.
         platform::exitProcess(page.pageNumber == 3 && page.lineCount == 3 + 3 + 6 ? 0 : 1);

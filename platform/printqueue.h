@@ -1,0 +1,21 @@
+// A queue of the system's printing service (CUPS), reached with libcups: whether it
+// takes jobs, and one PDF job streamed into it.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// False when the queue is missing, stopped, or does not accept jobs.
+bool printQueueReady(const std::string& queue);
+
+struct QueueJob;
+
+// Creates a job named title on the queue and opens its PDF document; nullptr when
+// the service refused it.
+QueueJob* startQueueJob(const std::string& queue, const std::string& title);
+bool writeQueueJob(QueueJob& job, const unsigned char* data, unsigned int length);
+// Ends the document; a job that is not complete is cancelled. The job is gone after.
+bool finishQueueJob(QueueJob* job, bool complete);
+
+}  // namespace platform
