@@ -61,22 +61,29 @@ struct PdfDocument {
 
 namespace {
 
-cairo_scaled_font_t* fontAtPitch(cairo_font_face_t* face, double pitch) {
-    cairo_matrix_t unit, identity;
-    cairo_matrix_init_scale(&unit, 1.0, 1.0);
-    cairo_matrix_init_identity(&identity);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_scaled_font_t* probe = cairo_scaled_font_create(face, &unit, &identity, options);
-    cairo_text_extents_t extents;
-    cairo_scaled_font_text_extents(probe, "M", &extents);
-    cairo_scaled_font_destroy(probe);
-    // A monospaced face: every character advances as far as "M".
-    const double size = extents.x_advance > 0 ? pitch / extents.x_advance : pitch;
-    cairo_matrix_t scale;
+cairo_scaled_font_t* scaledFont(cairo_font_face_t* face, double size) {
+    cairo_matrix_t scale, identity;
     cairo_matrix_init_scale(&scale, size, size);
+    cairo_matrix_init_identity(&identity);
+    // Unhinted metrics: hinting would round the advance to whole units.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_scaled_font_t* font = cairo_scaled_font_create(face, &scale, &identity, options);
     cairo_font_options_destroy(options);
     return font;
+}
+
+// The face at the size whose characters advance by pitch (a monospaced face: every
+// character as far as "M").
+cairo_scaled_font_t* fontAtPitch(cairo_font_face_t* face, double pitch) {
+    constexpr double probeSize = 100.0;
+    cairo_scaled_font_t* probe = scaledFont(face, probeSize);
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(probe, "M", &extents);
+    cairo_scaled_font_destroy(probe);
+    const double advance = extents.x_advance > 0 ? extents.x_advance / probeSize : 0.6;
+    return scaledFont(face, pitch / advance);
 }
 
 char32_t printedCharacter(const PrintRendering& rendering, unsigned char byte) {
