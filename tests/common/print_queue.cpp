@@ -1,0 +1,101 @@
+// Printouts routed to a queue of the system's printing service, against a real
+// cupsd of the test's own (tests/support/print_service.sh).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/printer.h"
+#include "common/printroutes.h"
+#include "common/settings.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "tests/support/pdftext.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using testing_support::ScratchDir;
+
+class PrintQueue : public testing::Test {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "the print service of the test runs as root";
+        char name[] = "/tmp/quibcups-XXXXXX";  // short: the socket path has a limit
+        ASSERT_NE(mkdtemp(name), nullptr);
+        serviceDir = name;
+        if (service("start") == 77) GTEST_SKIP() << "cupsd is not installed";
+        setenv("CUPS_SERVER", (serviceDir + "/cups.sock").c_str(), 1);
+    }
+    void TearDown() override {
+        if (serviceDir.empty()) return;
+        service("stop");
+        std::error_code ignored;
+        std::filesystem::remove_all(serviceDir, ignored);
+    }
+    int service(const char* verb) const {
+        const std::string command = "bash " QUIB_SUPPORT_DIR "/print_service.sh " + std::string(verb) +
+                                    " " + serviceDir;
+        return WEXITSTATUS(std::system(command.c_str()));
+    }
+    void lpCommand(const std::string& command) const {
+        ASSERT_EQ(std::system(("CUPS_SERVER=" + serviceDir + "/cups.sock " + command).c_str()), 0);
+    }
+    // The document of the queue's first job once it has arrived, else "".
+    std::string firstJobDocument() const {
+        const std::string document = serviceDir + "/spool/d00001-001";
+        for (int tries = 0; tries < 100 && !std::filesystem::exists(document); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return std::filesystem::exists(document) ? document : "";
+    }
+    std::string serviceDir;
+};
+
+bool routeReady(const ScratchDir& dir) {
+    platform::headless::Options options;
+    options.directory = dir.path;
+    return platform::headless::run(options, [] {
+               loadPrinterRoutes();
+               platform::exitProcess(platform::printerStatus(0) & 8);
+           }).exitCode == 0;
+}
+
+TEST_F(PrintQueue, APrintoutArrivesAsAPdfJob) {
+    ScratchDir dir;
+    dir.write("quib.prt", "LPT1 cups quibtest\r\n");
+    platform::headless::Options options;
+    options.directory = dir.path;
+    const auto result = platform::headless::run(options, [] {
+        settings = Settings{};
+        std::snprintf(settings.printerPort, sizeof settings.printerPort, "LPT1");
+        const bool opened = openPrinter(PrintJobKind::yearList);
+        printTextLine("Jahres-Reiseabrechnung 1996");
+        printFormFeed();
+        platform::exitProcess(opened && closePrinter() ? 0 : 1);
+    });
+    EXPECT_EQ(result.exitCode, 0);
+    const std::string document = firstJobDocument();
+    ASSERT_FALSE(document.empty());
+    EXPECT_EQ(testing_support::pdfPages(document, testing_support::normalPrintPitch()),
+              (std::vector<testing_support::PageLines>{{"Jahres-Reiseabrechnung 1996"}}));
+}
+
+TEST_F(PrintQueue, AStoppedQueueOrOneThatRejectsJobsIsNotReady) {
+    ScratchDir dir;
+    dir.write("quib.prt", "LPT1 cups quibtest\r\n");
+    EXPECT_TRUE(routeReady(dir));
+    lpCommand("cupsdisable quibtest");
+    EXPECT_FALSE(routeReady(dir));
+    lpCommand("cupsenable quibtest");
+    lpCommand("cupsreject quibtest");
+    EXPECT_FALSE(routeReady(dir));
+    dir.write("quib.prt", "LPT1 cups fehlt\r\n");
+    EXPECT_FALSE(routeReady(dir));
+}
+
+}  // namespace
