@@ -10,7 +10,8 @@
 # while the installer replaces the directory entry, and is moved back after it. A
 # run that was interrupted leaves them in .kept, and the next run puts them back.
 # Annual files and the other files the programs write are never touched by the
-# installer.
+# installer. A demo directory without quib.prt gets one that makes every printout on
+# LPT1 a PDF file in its folder Ausdrucke/.
 set -u
 package=$1
 demo=$2
@@ -29,4 +30,7 @@ for file in quib.cfg quib.knd; do
     fi
 done
 rmdir "$kept"
+if [ ! -e "$demo/quib.prt" ]; then
+    mkdir -p "$demo/Ausdrucke" && printf 'LPT1 pdf Ausdrucke\r\n' > "$demo/quib.prt" || exit 1
+fi
 exit "$status"
