@@ -29,7 +29,9 @@ protected:
         char name[] = "/tmp/quibcups-XXXXXX";  // short: the socket path has a limit
         ASSERT_NE(mkdtemp(name), nullptr);
         serviceDir = name;
-        if (service("start") == 77) GTEST_SKIP() << "cupsd is not installed";
+        const int started = service("start");
+        if (started == 77) GTEST_SKIP() << "cupsd is not installed";
+        ASSERT_EQ(started, 0) << "the print service of the test did not start";
         setenv("CUPS_SERVER", (serviceDir + "/cups.sock").c_str(), 1);
     }
     void TearDown() override {

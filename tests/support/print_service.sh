@@ -58,8 +58,10 @@ CONF
 cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >/dev/null 2>&1 &
 echo $! > "$dir/pid"
 export CUPS_SERVER=$dir/cups.sock
-for _ in $(seq 100); do
-    lpstat -r >/dev/null 2>&1 && break
+# The queue is made once the service answers; on a busy machine that takes a while.
+for _ in $(seq 200); do
+    lpadmin -p quibtest -E -v "file:///dev/null" -m raw >/dev/null 2>&1 &&
+        lpstat -p quibtest >/dev/null 2>&1 && exit 0
     sleep 0.1
 done
-lpadmin -p quibtest -E -v "file:///dev/null" -m raw >/dev/null 2>&1
+exit 1
