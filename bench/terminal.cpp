@@ -1,8 +1,9 @@
-// Whole-program timings of quibmnp on a real pseudo terminal (80 x 25), with vim on
-// the same kind of terminal as the peer where it is installed:
-//   - start to the first complete frame of the main menu (median of 20 starts) and
-//     the writes to the terminal until then,
-//   - CPU used while idle for 10 seconds (quibmnp at the menu, vim in a new file),
+// Whole-program timings of quibmnp and quibdrp on a real pseudo terminal (80 x 25),
+// with vim on the same kind of terminal as the peer where it is installed:
+//   - start to the first complete frame of the menu (median of 20 starts) and the
+//     writes to the terminal until then, quibmnp and quibdrp side by side,
+//   - CPU used while idle for 10 seconds (quibmnp and quibdrp at their menus, vim
+//     in a new file),
 //   - CPU and writes per keystroke, one key every 20 ms typed into a field of the
 //     report entry (vim: into its insert mode), the same keys for both.
 //
@@ -132,30 +133,32 @@ struct Subject {
 };
 
 const Subject quibmnp = {"quibmnp", {"./quibmnp"}, "0 = Ende", "1"};
+// quibdrp's last menu item; item 1 leads to the year field of the selection.
+const Subject quibdrp = {"quibdrp", {"./quibdrp"}, "0 = Zur Auswahl", "1"};
 const Subject vim = {"vim", {"vim", "-u", "NONE", "-i", "NONE", "-N", "-n", "bench.txt"}, "bench.txt", "i"};
 
 bool vimInstalled() { return std::system("command -v vim >/dev/null 2>&1") == 0; }
 
-void measureStart(const fs::path& directory) {
+void measureStart(const fs::path& directory, const Subject& subject) {
     std::vector<double> times;
     long writes = 0;
     for (int run = 0; run < 20; ++run) {
         const auto begin = Clock::now();
-        Child child = startProgram(directory, quibmnp.command);
-        const bool shown = readUntil(child, quibmnp.readyMarker, 5000);
+        Child child = startProgram(directory, subject.command);
+        const bool shown = readUntil(child, subject.readyMarker, 5000);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         writes = writeCalls(child.pid);
         stopProgram(child);
         if (!shown) {
-            std::printf("start: the menu did not appear\n");
+            std::printf("%s start: the menu did not appear\n", subject.name.c_str());
             return;
         }
         times.push_back(ms);
     }
     std::sort(times.begin(), times.end());
-    std::printf("quibmnp start to first complete frame: median %.1f ms (min %.1f, max %.1f, 20 starts), "
+    std::printf("%s start to first complete frame: median %.1f ms (min %.1f, max %.1f, 20 starts), "
                 "%ld write(s) to the terminal\n",
-                times[times.size() / 2], times.front(), times.back(), writes);
+                subject.name.c_str(), times[times.size() / 2], times.front(), times.back(), writes);
 }
 
 void measureIdle(const fs::path& directory, const Subject& subject) {
@@ -215,8 +218,10 @@ int main(int argc, char** argv) {
     const fs::path directory = makeDataDirectory(argv[1]);
     const bool withPeer = vimInstalled();
     if (!withPeer) std::printf("vim is not installed: no peer figures\n");
-    measureStart(directory);
+    measureStart(directory, quibmnp);
+    measureStart(directory, quibdrp);
     measureIdle(directory, quibmnp);
+    measureIdle(directory, quibdrp);
     if (withPeer) measureIdle(directory, vim);
     measureKeystrokes(directory, quibmnp);
     if (withPeer) measureKeystrokes(directory, vim);
