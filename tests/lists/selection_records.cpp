@@ -4,6 +4,7 @@
 
 #include "common/validate.h"
 #include "lists/match.h"
+#include "lists/selection.h"
 #include "tests/lists/quibdrp_fixture.h"
 
 using namespace quibdrp_fixture;
@@ -157,6 +158,30 @@ TEST(SelectionDialog, RememberedValuesUnderF3) {
     EXPECT_EQ(colourCells(result.snapshots[0], 7, 23, 12), std::string(12, 'M'));
     EXPECT_EQ(cells(result.snapshots[1], 18, 44, 4), "1995");
     EXPECT_EQ(cells(result.snapshots[2], 19, 46, 2), "04");
+}
+
+// Overlong fields are cut to their width; a file without separators gives only the
+// year. F3 then offers what was read and Enter checks it as if typed.
+TEST(SelectionDialog, DamagedSelectionFile) {
+    const struct {
+        std::string file;
+        const char* expected;
+    } cases[] = {
+        {"19951234^0412^" + std::string(200, 'x') + "^^^", "year=[1995]\nmonth=[04]\nday=[xxxxxx]\n"},
+        {"1995 and more text without any separator", "year=[1995]\nmonth=[]\nday=[]\n"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        writeDataFiles(dir);
+        dir.write("quib.jhr", c.file);
+        const auto result = runAfterStartup(optionsFor(dir), [] {
+            readSelectionFile();
+            print("year", listSelection.year);
+            print("month", listSelection.month);
+            print("day", listSelection.departureDay);
+        });
+        EXPECT_EQ(printed(result), c.expected);
+    }
 }
 
 TEST(SelectionDialog, MissingAnnualFileAsksAgain) {
