@@ -34,13 +34,13 @@ int readKey(std::uint8_t clockAttribute) {
 
 int getKey() {
     const int key = readKey(colours.box);
-    if (key <= 255) {
+    if (!isExtendedKey(key)) {
         keyState.lastKey = std::int16_t(key);
         return key;
     }
-    keyState.lastScanCode = std::int16_t(key - 255);
+    keyState.lastScanCode = std::int16_t(scanCodeOf(key));
     keyState.lastKey = 0;
-    return key - 255;
+    return keyState.lastScanCode;
 }
 
 void errorSignal(int frequencyHz, int durationMs) {

@@ -55,7 +55,10 @@ struct Cursor {
 // An extended key; returns the field result for the keys that end the edit, else 0.
 int handleExtendedKey(int scanCode, int row, int first, int last, Cursor& cursor) {
     switch (scanCode) {
-    case scan::f1: case scan::f3: case scan::f4: case scan::up: return scanCode - 58;
+    case scan::f1: return fieldKey::f1;
+    case scan::f3: return fieldKey::f3;
+    case scan::f4: return fieldKey::f4;
+    case scan::up: return fieldKey::up;
     case scan::f2:
         for (int column = first; column <= last; ++column) putFieldChar(row, column, ' ');
         cursor.column = first;
@@ -118,14 +121,14 @@ int editField(int row, int firstColumn, int width) {
         setCursorForm(cursor.insert ? CursorForm::insert : CursorForm::normal);
         const int pressed = readKey(colours.box);
         setCursorForm(CursorForm::hidden);
-        switch (pressed > 255 ? 0 : pressed) {
+        switch (isExtendedKey(pressed) ? 0 : pressed) {
         case key::escape: case key::tab: return pressed;
         case key::enter: copyFieldToBuffer(row, firstColumn, width); return key::enter;
         case key::backspace:
             if (cursor.column > firstColumn) shiftLeft(row, --cursor.column, last);
             break;
         case 0:
-            if (const int result = handleExtendedKey(pressed - 255, row, firstColumn, last, cursor)) return result;
+            if (const int result = handleExtendedKey(scanCodeOf(pressed), row, firstColumn, last, cursor)) return result;
             break;
         default: typeCharacter(pressed, row, last, cursor); break;
         }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/keycodes.h"
+
 // Room for the widest field (80 characters) and the terminating zero.
 inline constexpr int inputBufferSize = 82;
 
@@ -18,12 +20,7 @@ struct LineEditState {
 };
 extern LineEditState lineEdit;
 
-// Results of editField / inputField besides the keys' own codes.
-namespace fieldKey {
-inline constexpr int enter = 13, escape = 27, tab = 9;
-inline constexpr int f1 = 1, f3 = 3, f4 = 4, up = 14;
-}
-
+// editField / inputField return one of the fieldKey results (platform/keycodes.h).
 int editField(int row, int firstColumn, int width);
 int inputField(int row, int firstColumn, int width);
 // 0 for "j", 1 for "n", 2 for the third letter, 27 for Esc when escAborts is 0.

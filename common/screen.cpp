@@ -69,6 +69,12 @@ void paintAttribute(int row, int column, int count, std::uint8_t attribute) {
         if (platform::Cell* cell = cellAt(row, column + i)) cell->attribute = attribute;
 }
 
+void blankCells(int row, int column, int count, std::uint8_t attribute) {
+    constexpr std::string_view blankRow = "                                                                                ";
+    static_assert(blankRow.size() == 80);
+    putText(row, column, blankRow.substr(0, std::size_t(count)), attribute);
+}
+
 int readScreenChar(int row, int column) {
     const platform::Cell* cell = cellAt(row, column);
     return cell ? cell->character : ' ';

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/keycodes.h"
+
 // One colour set of quib.frb. Attribute bytes in the PC text-mode layout.
 struct ColourScheme {
     std::uint8_t text = 0;     // rows 2-22 and 24, labels, help and viewer lines
@@ -31,16 +33,6 @@ struct KeyState {
 };
 extern KeyState keyState;
 
-// Character codes and scan codes of the PC keyboard that the screens test.
-namespace key {
-inline constexpr int backspace = 8, tab = 9, enter = 13, escape = 27, space = 32;
-}
-namespace scan {
-inline constexpr int f1 = 59, f2 = 60, f3 = 61, f4 = 62;
-inline constexpr int home = 71, up = 72, pageUp = 73, left = 75, right = 77;
-inline constexpr int end = 79, down = 80, pageDown = 81, insert = 82, del = 83;
-}
-
 enum class CursorForm { hidden, normal, insert };
 
 // The version shown in the header line, on the end screen and in the shell header.
@@ -51,6 +43,9 @@ void putText(int row, int column, std::string_view text, std::uint8_t attribute)
 void putFormatted(int row, int column, const char* format, double number, std::uint8_t attribute);
 void putFormatted(int row, int column, const char* format, int number, std::uint8_t attribute);
 void paintAttribute(int row, int column, int count, std::uint8_t attribute);
+// Writes `count` blanks (at most a whole row) from (row, column) on: the building
+// block with which screens clear rows, parts of rows and fields.
+void blankCells(int row, int column, int count, std::uint8_t attribute);
 int readScreenChar(int row, int column);
 void putCharAtCursor(char character, std::uint8_t attribute);
 void setCursor(int row, int column);
@@ -74,8 +69,8 @@ void clearBottomLine();
 void showClock(std::uint8_t attribute);
 void blankClock(std::uint8_t attribute);
 
-// Waits for a key while the clock runs: 1-255 for a character, 255 + scan code for
-// an extended key. A break or termination request is handled here (messages.h).
+// Waits for a key while the clock runs: 1-255 for a character, extendedKey(scan
+// code) for an extended key. A break or termination request is handled here (messages.h).
 int readKey(std::uint8_t clockAttribute);
 // readKey with the box colour, then keyState is updated; the character code, or the
 // scan code of an extended key.

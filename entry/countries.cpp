@@ -1,54 +1,22 @@
-// The country rates table quib.lnd and what page 1 shows of it.
+// Page 1's look-up of a typed country in quib.lnd and its rates line.
 #include "entry/countries.h"
 
 #include <cstddef>
 
-#include "common/help.h"
+#include "common/countries.h"
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
-#include "entry/cells.h"
-#include "entry/expenses.h"
 #include "entry/state.h"
 #include "platform/cp437.h"
 
 namespace {
 
-constexpr int nameWidth = 20;
-constexpr int rateWidth = 6;
-constexpr int perDiemColumn = 20, overnightColumn = 27, vatColumn = 34;
 constexpr std::string_view homeCountry = "Inland";
-
-// A line of the file: the fixed columns lie well inside; further text is cut.
-using CountryLine = char[128];
-
-// The next line of quib.lnd (open in slot 0); false at the end of the file.
-bool readCountryLine(CountryLine& line) {
-    if (fieldFileAtEnd()) return false;
-    line[0] = '\0';
-    readField(line);
-    return true;
-}
-
-// `count` columns of a line from `first` on, fewer (or none) where the line is shorter.
-std::string_view columnsOf(std::string_view line, std::size_t first, std::size_t count) {
-    return first < line.size() ? line.substr(first, count) : std::string_view();
-}
-
-// The name as the file holds it: up to the first "_", at most 20 characters.
-std::string_view countryName(std::string_view line) {
-    const std::string_view field = columnsOf(line, 0, nameWidth);
-    return field.substr(0, field.find('_'));
-}
-
-void copyRates(std::string_view line, Stretch& stretch) {
-    storeText(stretch.perDiemRate, columnsOf(line, perDiemColumn, rateWidth));
-    storeText(stretch.overnightRate, columnsOf(line, overnightColumn, rateWidth));
-    storeText(stretch.countryVatRate, columnsOf(line, vatColumn, rateWidth));
-}
 
 // The first character as a capital; of the letters above ASCII only ü, ä and ö.
 char capital(char c) {
@@ -61,8 +29,8 @@ char capital(char c) {
 
 // The typed text as it is compared: it ends at the first blank that is followed by
 // a blank or by the end (a single blank inside a name stays), first letter capital.
-std::string_view searchText(std::string_view typed, char (&text)[nameWidth + 1]) {
-    storeText(text, typed.substr(0, nameWidth));
+std::string_view searchText(std::string_view typed, char (&text)[countryNameWidth + 1]) {
+    storeText(text, typed.substr(0, countryNameWidth));
     std::size_t length = fieldText(text).size();
     for (std::size_t i = 1; i < length; ++i)
         if (text[i] == ' ' && (i + 1 == length || text[i + 1] == ' ')) length = i;
@@ -70,20 +38,11 @@ std::string_view searchText(std::string_view typed, char (&text)[nameWidth + 1])
     return {text, length};
 }
 
-// The first line whose name begins with the text; false when there is none.
-bool findCountryLine(std::string_view text, CountryLine& line) {
-    openDataFile("lnd", "r", 0, 0);
-    bool found = false;
-    while (!found && readCountryLine(line)) found = std::string_view(line).substr(0, text.size()) == text;
-    closeDataFile(0);
-    return found;
-}
-
 void takeCountry(std::string_view line, int stretch, int row, int column) {
     Stretch& target = report.stretches[stretch];
     storeText(target.country, countryName(line));
-    copyRates(line, target);
-    blankCells(row, column, nameWidth, colours.text);
+    copyCountryRates(line, target);
+    blankCells(row, column, countryNameWidth, colours.text);
     putText(row, column, fieldText(target.country), colours.input);
     // On the "Neues Land" rows this lights up the fixed "00.00" of the new country.
     paintAttribute(row, 60, 5, colours.input);
@@ -109,7 +68,7 @@ void offerCountryList(std::string_view typed, int row, int column) {
 }  // namespace
 
 int lookupCountry(std::string_view typed, int stretch, int row, int column) {
-    char text[nameWidth + 1];
+    char text[countryNameWidth + 1];
     const std::string_view searched = searchText(typed, text);
     CountryLine line;
     if (findCountryLine(searched, line)) {
@@ -121,11 +80,9 @@ int lookupCountry(std::string_view typed, int stretch, int row, int column) {
 }
 
 void applyOneDayDomesticRecord() {
-    openDataFile("lnd", "r", 0, 0);
-    CountryLine line = {};
-    readCountryLine(line);
-    closeDataFile(0);
-    copyRates(line, report.stretches[0]);
+    CountryLine line;
+    readFirstCountryLine(line);
+    copyCountryRates(line, report.stretches[0]);
     putText(7, 13, "Inland (eintägig)"_cp, colours.input);
     showRatesLine(0);
 }
@@ -156,22 +113,4 @@ void showRatesLine(int stretch) {
     putText(22, 1, "MwSt.-Satz:", colours.text);
     putFormatted(22, 13, "%4.2f", vatRate, colours.input);
     putText(22, 19, "%", colours.input);
-}
-
-void showCountryList() {
-    saveArea(1, 0, 80, 22, 2);
-    clearTitleBar();
-    clearTextArea();
-    putText(1, 27, "L ä n d e r l i s t e"_cp, colours.title);
-    putText(2, 4, "Land                Tageg. Üb.-P.  MwSt."_cp, colours.text);
-    putText(3, 4, "                      DM     DM      %", colours.text);
-    constexpr std::string_view rule = "────────────────────────────────────────"_cp;
-    static_assert(rule.size() == 40);
-    putText(4, 4, rule, colours.text);
-    putText(22, 4, rule, colours.text);
-    // Binary mode: the viewer steps over the CR LF of each line itself.
-    openDataFile("lnd", "rb", 0, 0);
-    viewTextFile(17, 5);
-    restoreArea(2);
-    clearPromptLine();
 }

@@ -1,8 +1,7 @@
-// The country rates table quib.lnd: one country a line, its name in columns 0-19
-// (padded with "_"), then the per diem, the overnight flat allowance and the VAT
-// rate in six columns each. Page 1 looks typed countries up here, offers the list
-// when a name is not found, takes the first line as the rates of a one-day
-// domestic trip, and shows the rates of the country just chosen.
+// What page 1 does with the country table quib.lnd (common/countries.h): it looks
+// typed countries up, offers the list when a name is not found, takes the first
+// line as the rates of a one-day domestic trip, and shows the rates of the country
+// just chosen.
 #pragma once
 
 #include <string_view>
@@ -22,7 +21,3 @@ void applyOneDayDomesticRecord();
 void clearInformationArea();
 // The name and rates of stretch 0-4 in the information area.
 void showRatesLine(int stretch);
-
-// The "L ä n d e r l i s t e" screen over rows 1-22, paged until space or Esc; the
-// screen under it comes back afterwards.
-void showCountryList();

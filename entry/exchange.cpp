@@ -3,6 +3,7 @@
 // 22 after Tab on an amount field and stays in force until it is changed.
 #include <cstring>
 
+#include "common/fieldtext.h"
 #include "common/help.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
@@ -10,7 +11,6 @@
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/validate.h"
-#include "entry/cells.h"
 #include "entry/expenses.h"
 #include "entry/state.h"
 #include "platform/cp437.h"

@@ -3,10 +3,6 @@
 // 20 expense lines and the exchange rate in force.
 #pragma once
 
-#include <cstddef>
-#include <cstring>
-#include <string_view>
-
 // Field counter of the first expense text and of the totals screen.
 inline constexpr int firstExpenseField = 35;
 inline constexpr int totalsField = 95;
@@ -18,21 +14,6 @@ inline constexpr int vatRateColumn = 74, vatRateWidth = 6;
 
 // Expense line 0 - 19 stands on screen row line + 2.
 constexpr int expenseRow(int line) { return line + 2; }
-
-// A fixed-width text field as stored: at most its width, also when unterminated.
-template <std::size_t N>
-std::string_view fieldText(const char (&field)[N]) {
-    const void* end = std::memchr(field, '\0', N - 1);
-    return {field, end ? std::size_t(static_cast<const char*>(end) - field) : N - 1};
-}
-
-// Copies text into a fixed-width field, cut to its width and terminated.
-template <std::size_t N>
-void storeText(char (&field)[N], std::string_view text) {
-    const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
-    std::memcpy(field, text.data(), length);
-    field[length] = '\0';
-}
 
 // 1 while the rate in force is 1: amounts are taken in DM as typed.
 int exchangeRateIsOne();

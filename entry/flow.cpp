@@ -5,6 +5,7 @@
 
 #include "common/allowances.h"
 #include "common/chaining.h"
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/printout.h"

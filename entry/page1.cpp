@@ -6,6 +6,7 @@
 
 #include "common/allowances.h"
 #include "common/dates.h"
+#include "common/fieldtext.h"
 #include "common/help.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
@@ -13,9 +14,7 @@
 #include "common/screen.h"
 #include "common/settings.h"
 #include "common/validate.h"
-#include "entry/cells.h"
 #include "entry/countries.h"
-#include "entry/expenses.h"
 #include "entry/page1.h"
 #include "entry/pages.h"
 #include "entry/state.h"

@@ -5,6 +5,7 @@
 
 #include "common/allowances.h"
 #include "common/dates.h"
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -12,9 +13,7 @@
 #include "common/screen.h"
 #include "common/settings.h"
 #include "common/validate.h"
-#include "entry/cells.h"
 #include "entry/countries.h"
-#include "entry/expenses.h"
 #include "entry/page1.h"
 #include "entry/state.h"
 #include "platform/cp437.h"

@@ -6,15 +6,14 @@
 
 #include "common/allowances.h"
 #include "common/dates.h"
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "common/validate.h"
-#include "entry/cells.h"
 #include "entry/countries.h"
-#include "entry/expenses.h"
 #include "entry/page1.h"
 #include "entry/state.h"
 #include "platform/cp437.h"
@@ -45,7 +44,7 @@ void clearRouteFrom(int first) {
         blankCells(14 + stretch, 41, 2, colours.text);
         blankCells(14 + stretch, 46, countryWidth, colours.text);
         Stretch& unused = report.stretches[stretch];
-        storeText(unused.country, blankRow.substr(0, countryWidth));
+        fillWithBlanks(unused.country);
         unused.startDate[0] = unused.breakfasts[0] = unused.mainMeals[0] = '\0';
     }
 }

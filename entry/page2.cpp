@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/allowances.h"
+#include "common/fieldtext.h"
 #include "common/help.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
@@ -14,7 +15,6 @@
 #include "common/screen.h"
 #include "common/settings.h"
 #include "common/validate.h"
-#include "entry/cells.h"
 #include "entry/expenses.h"
 #include "entry/pages.h"
 #include "entry/state.h"
@@ -129,9 +129,9 @@ void endExpenseList(int line) {
     for (int rest = line; rest < expenseRowCount; ++rest) {
         blankCells(expenseRow(rest), 0, 80, colours.text);
         ExpenseRow& expense = report.expenses[rest];
-        storeText(expense.expenseText, blankRow.substr(0, textWidth));
-        storeText(expense.grossAmount, blankRow.substr(0, amountWidth));
-        storeText(expense.expenseVatRate, blankRow.substr(0, vatRateWidth));
+        fillWithBlanks(expense.expenseText);
+        fillWithBlanks(expense.grossAmount);
+        fillWithBlanks(expense.expenseVatRate);
     }
     trip.expenseLineCount = line;
     entry.fieldCounter = totalsField;

@@ -5,11 +5,10 @@
 
 #include "common/allowances.h"
 #include "common/dates.h"
+#include "common/fieldtext.h"
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/validate.h"
-#include "entry/cells.h"
-#include "entry/expenses.h"
 #include "entry/page1.h"
 #include "entry/state.h"
 

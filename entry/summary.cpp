@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "common/allowances.h"
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/report.h"
 #include "common/screen.h"
 #include "entry/countries.h"
-#include "entry/expenses.h"
 #include "entry/page1.h"
 #include "entry/pages.h"
 #include "entry/state.h"

@@ -2,12 +2,12 @@
 // and the grand total of the report, and the final "Eingaben richtig? (j/n)" that
 // saves the report ("j") or walks page 2 again ("n").
 #include "common/allowances.h"
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
-#include "entry/cells.h"
 #include "entry/expenses.h"
 #include "entry/pages.h"
 #include "entry/state.h"

@@ -43,21 +43,19 @@ struct KeyName {
     Step step;
 };
 
-constexpr int extended(int scanCode) { return keys::extendedKey(scanCode); }
-
 constexpr KeyName keyNames[] = {
-    {"Enter", {StepKind::key, 13}}, {"Esc", {StepKind::key, 27}}, {"Tab", {StepKind::key, 9}},
-    {"BS", {StepKind::key, 8}}, {"Space", {StepKind::key, 32}},
-    {"F1", {StepKind::key, extended(59)}}, {"F2", {StepKind::key, extended(60)}},
-    {"F3", {StepKind::key, extended(61)}}, {"F4", {StepKind::key, extended(62)}},
-    {"F5", {StepKind::key, extended(63)}}, {"F6", {StepKind::key, extended(64)}},
-    {"F7", {StepKind::key, extended(65)}}, {"F8", {StepKind::key, extended(66)}},
-    {"F9", {StepKind::key, extended(67)}}, {"F10", {StepKind::key, extended(68)}},
-    {"Up", {StepKind::key, extended(keys::scanUp)}}, {"Down", {StepKind::key, extended(keys::scanDown)}},
-    {"Left", {StepKind::key, extended(keys::scanLeft)}}, {"Right", {StepKind::key, extended(keys::scanRight)}},
-    {"Home", {StepKind::key, extended(keys::scanHome)}}, {"End", {StepKind::key, extended(keys::scanEnd)}},
-    {"PgUp", {StepKind::key, extended(keys::scanPageUp)}}, {"PgDn", {StepKind::key, extended(keys::scanPageDown)}},
-    {"Ins", {StepKind::key, extended(keys::scanInsert)}}, {"Del", {StepKind::key, extended(keys::scanDelete)}},
+    {"Enter", {StepKind::key, key::enter}}, {"Esc", {StepKind::key, key::escape}}, {"Tab", {StepKind::key, key::tab}},
+    {"BS", {StepKind::key, key::backspace}}, {"Space", {StepKind::key, key::space}},
+    {"F1", {StepKind::key, extendedKey(scan::f1)}}, {"F2", {StepKind::key, extendedKey(scan::f2)}},
+    {"F3", {StepKind::key, extendedKey(scan::f3)}}, {"F4", {StepKind::key, extendedKey(scan::f4)}},
+    {"F5", {StepKind::key, extendedKey(scan::f5)}}, {"F6", {StepKind::key, extendedKey(scan::f6)}},
+    {"F7", {StepKind::key, extendedKey(scan::f7)}}, {"F8", {StepKind::key, extendedKey(scan::f8)}},
+    {"F9", {StepKind::key, extendedKey(scan::f9)}}, {"F10", {StepKind::key, extendedKey(scan::f10)}},
+    {"Up", {StepKind::key, extendedKey(scan::up)}}, {"Down", {StepKind::key, extendedKey(scan::down)}},
+    {"Left", {StepKind::key, extendedKey(scan::left)}}, {"Right", {StepKind::key, extendedKey(scan::right)}},
+    {"Home", {StepKind::key, extendedKey(scan::home)}}, {"End", {StepKind::key, extendedKey(scan::end)}},
+    {"PgUp", {StepKind::key, extendedKey(scan::pageUp)}}, {"PgDn", {StepKind::key, extendedKey(scan::pageDown)}},
+    {"Ins", {StepKind::key, extendedKey(scan::insert)}}, {"Del", {StepKind::key, extendedKey(scan::del)}},
     {"CtrlC", {StepKind::breakKey, 0}}, {"Hup", {StepKind::hangUp, 0}}, {"Snap", {StepKind::snapshot, 0}},
 };
 

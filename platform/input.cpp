@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <term.h>
+// term.h names the terminfo strings as macros; "tab" would hide key::tab.
+#undef tab
 #include <termios.h>
 #include <unistd.h>
 
@@ -89,12 +91,14 @@ void loadTerminalKeys() {
         int key;
     };
     static constexpr Name names[] = {
-        {"kf1", 255 + 59}, {"kf2", 255 + 60}, {"kf3", 255 + 61}, {"kf4", 255 + 62}, {"kf5", 255 + 63},
-        {"kf6", 255 + 64}, {"kf7", 255 + 65}, {"kf8", 255 + 66}, {"kf9", 255 + 67}, {"kf10", 255 + 68},
-        {"khome", 255 + keys::scanHome}, {"kcuu1", 255 + keys::scanUp}, {"kpp", 255 + keys::scanPageUp},
-        {"kcub1", 255 + keys::scanLeft}, {"kcuf1", 255 + keys::scanRight}, {"kend", 255 + keys::scanEnd},
-        {"kcud1", 255 + keys::scanDown}, {"knp", 255 + keys::scanPageDown},
-        {"kich1", 255 + keys::scanInsert}, {"kdch1", 255 + keys::scanDelete},
+        {"kf1", extendedKey(scan::f1)}, {"kf2", extendedKey(scan::f2)}, {"kf3", extendedKey(scan::f3)},
+        {"kf4", extendedKey(scan::f4)}, {"kf5", extendedKey(scan::f5)}, {"kf6", extendedKey(scan::f6)},
+        {"kf7", extendedKey(scan::f7)}, {"kf8", extendedKey(scan::f8)}, {"kf9", extendedKey(scan::f9)},
+        {"kf10", extendedKey(scan::f10)},
+        {"khome", extendedKey(scan::home)}, {"kcuu1", extendedKey(scan::up)}, {"kpp", extendedKey(scan::pageUp)},
+        {"kcub1", extendedKey(scan::left)}, {"kcuf1", extendedKey(scan::right)}, {"kend", extendedKey(scan::end)},
+        {"kcud1", extendedKey(scan::down)}, {"knp", extendedKey(scan::pageDown)},
+        {"kich1", extendedKey(scan::insert)}, {"kdch1", extendedKey(scan::del)},
     };
     input.terminalKeys.clear();
     for (const Name& name : names) {

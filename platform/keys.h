@@ -4,7 +4,7 @@
 //
 // Result codes are those of waitForKey (platform/console.h): 1-255 for a character
 // (CP437; UTF-8 input is decoded, a character without a CP437 code is dropped),
-// 255 + scan code for an extended key. Byte 3 (Ctrl+C) comes out as 3; the backend
+// extendedKey(scan code) for an extended key (platform/keycodes.h). Byte 3 (Ctrl+C) comes out as 3; the backend
 // turns it into a break request.
 #pragma once
 
@@ -13,14 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keycodes.h"
+
 namespace platform::keys {
-
-// PC scan codes of the extended keys: F1-F10 are 59-68.
-inline constexpr int scanF1 = 59;
-inline constexpr int scanHome = 71, scanUp = 72, scanPageUp = 73, scanLeft = 75, scanRight = 77;
-inline constexpr int scanEnd = 79, scanDown = 80, scanPageDown = 81, scanInsert = 82, scanDelete = 83;
-
-constexpr int extendedKey(int scanCode) { return 255 + scanCode; }
 
 // A key sequence that the terminal's description names, with its key code.
 struct Sequence {

@@ -9,7 +9,6 @@ namespace {
 
 using platform::keys::decodeKey;
 using platform::keys::Decoded;
-using platform::keys::extendedKey;
 
 struct Case {
     std::string bytes;
