@@ -24,7 +24,7 @@ void writeAnnualFile() {
     std::string records;
     for (int i = 1; i <= annualFileRecords; ++i) {
         std::snprintf(report.number, sizeof report.number, "%d", i % 10000);
-        records += formatRecord(RecordVariant::keeping);
+        records += formatRecord(report, RecordVariant::keeping);
     }
     std::FILE* file = platform::openDosFile("quib.96", "w");
     std::fwrite(records.data(), 1, records.size(), file);
@@ -46,7 +46,7 @@ void readRecord(benchmark::State& state) {
             readField(report.year);
             state.ResumeTiming();
         }
-        readRecordBody(1, 1);
+        readRecordBody(report, ReadByCaller::year, BlankFields::padded);
         benchmark::DoNotOptimize(report.totalGross);
     }
     closeDataFile(0);
@@ -56,7 +56,7 @@ BENCHMARK(readRecord)->Unit(benchmark::kMicrosecond);
 
 void formatRecordOnly(benchmark::State& state) {
     fullReport();
-    for (auto _ : state) benchmark::DoNotOptimize(formatRecord(RecordVariant::emptying));
+    for (auto _ : state) benchmark::DoNotOptimize(formatRecord(report, RecordVariant::emptying));
 }
 BENCHMARK(formatRecordOnly)->Unit(benchmark::kMicrosecond);
 
@@ -67,7 +67,7 @@ void appendRecordToAnnualFile(benchmark::State& state) {
     fullReport();
     ScratchCurrentDirectory directory(inMemory ? memoryFileSystem() : fs::temp_directory_path());
     writeAnnualFile();
-    for (auto _ : state) appendRecord();
+    for (auto _ : state) appendRecord(report);
     state.SetLabel(inMemory ? "in memory" : "on the disk");
     state.SetItemsProcessed(state.iterations());
 }
@@ -79,7 +79,7 @@ void flushOneRecordToDisk(benchmark::State& state) {
     fullReport();
     ScratchCurrentDirectory directory;
     writeAnnualFile();
-    const std::string record = formatRecord(RecordVariant::emptying);
+    const std::string record = formatRecord(report, RecordVariant::emptying);
     std::FILE* file = platform::openDosFile("quib.96", "a");
     for (auto _ : state) {
         std::fwrite(record.data(), 1, record.size(), file);

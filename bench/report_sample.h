@@ -31,7 +31,7 @@ void exact(char (&field)[N], const char* text) {
 inline void fullReport() {
     settings = Settings{};
     settings.dottedDateFormat = settings.routeAndMileage = settings.reportNumbers = 1;
-    resetReport();
+    resetReport(report);
     exact(report.year, "1996");
     setReportYear(report.year);
     exact(report.number, "42");

@@ -12,8 +12,8 @@ void putBackIfEditing() {
     // Cleared first: a second abort while this runs (or after it) must not append
     // the report a second time.
     messageState.editModeIndicator = 0;
-    readHandover();
-    appendRecord();
+    readHandover(report);
+    appendRecord(report);
 }
 
 void breakHandler() {

@@ -19,23 +19,23 @@ constexpr std::size_t totalTextSize = 32;
 
 // Calls field(buffer, terminator) for the text fields of lines 1 to 33 in file
 // order; the terminator is what follows the field in the file.
-template <class Field>
-void forEachRecordField(TravelReport& r, Field field) {
+template <class Report, class Field>
+void forEachRecordField(Report& r, Field field) {
     field(r.year, lineEnd);
-    for (Stretch& stretch : r.stretches) field(stretch.startDate, fieldSeparator);
+    for (auto& stretch : r.stretches) field(stretch.startDate, fieldSeparator);
     field(r.returnDate, fieldSeparator);
     field(r.number, lineEnd);
     field(r.travellerName, fieldSeparator);
     field(r.department, lineEnd);
     field(r.destination, lineEnd);
     field(r.purpose, lineEnd);
-    for (Stretch& stretch : r.stretches) {
+    for (auto& stretch : r.stretches) {
         field(stretch.country, fieldSeparator);
         field(stretch.perDiemRate, fieldSeparator);
         field(stretch.overnightRate, fieldSeparator);
         field(stretch.countryVatRate, lineEnd);
     }
-    for (Stretch& stretch : r.stretches) {
+    for (auto& stretch : r.stretches) {
         field(stretch.breakfasts, fieldSeparator);
         field(stretch.mainMeals, fieldSeparator);
     }
@@ -63,18 +63,6 @@ void forEachBlankableField(TravelReport& r, int firstStretch, Field field) {
         field(row.grossAmount);
         field(row.expenseVatRate);
     }
-}
-
-void emptyBlankFields() {
-    forEachBlankableField(report, 0, [](std::span<char> field) {
-        if (isBlank(field.data(), 0)) field[0] = '\0';
-    });
-}
-
-void closeFile(std::FILE* file) {
-    for (int slot = 0; slot < 3; ++slot)
-        if (openFiles.slot[slot] == file) return closeDataFile(slot);
-    std::fclose(file);
 }
 
 void readTotal(double& total) {
@@ -106,8 +94,14 @@ void replaceDataFile(const char* extension, const char* newExtension, const std:
     if (!platform::replaceFile(newName, name)) fatalFileDialog(name);
 }
 
-void padBlankFields() {
-    forEachBlankableField(report, 1, [](std::span<char> field) {
+void emptyBlankFields(TravelReport& r) {
+    forEachBlankableField(r, 0, [](std::span<char> field) {
+        if (isBlank(field.data(), 0)) field[0] = '\0';
+    });
+}
+
+void padBlankFields(TravelReport& r) {
+    forEachBlankableField(r, 1, [](std::span<char> field) {
         if (field[0] == '\0') {
             std::memset(field.data(), ' ', field.size() - 1);
             field[field.size() - 1] = '\0';
@@ -115,59 +109,60 @@ void padBlankFields() {
     });
 }
 
-std::string formatRecord(RecordVariant variant) {
-    if (variant == RecordVariant::emptying) emptyBlankFields();
+std::string formatRecord(const TravelReport& r, RecordVariant variant) {
+    if (variant == RecordVariant::emptying) {
+        TravelReport emptied = r;
+        emptyBlankFields(emptied);
+        return formatRecord(emptied, RecordVariant::keeping);
+    }
     std::string text;
     text.reserve(2048);
-    forEachRecordField(report, [&text](std::span<const char> field, char terminator) {
+    forEachRecordField(r, [&text](std::span<const char> field, char terminator) {
         appendField(text, field, terminator);
     });
-    text += formatGeneral(report.totalGross, 8);
+    text += formatGeneral(r.totalGross, 8);
     text += fieldSeparator;
-    text += formatGeneral(report.totalVat, 8);
+    text += formatGeneral(r.totalVat, 8);
     text += recordTerminator;
     return text;
 }
 
-void writeRecord(std::FILE* file, int closeFlag, RecordVariant variant) {
-    const std::string text = formatRecord(variant);
+void writeRecord(std::FILE* file, const TravelReport& r, RecordVariant variant) {
+    const std::string text = formatRecord(r, variant);
     if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) platform::reportCriticalError();
-    if (closeFlag) closeFile(file);
 }
 
-void readRecordBody(int pad, int withDepartureDate) {
+void readRecordBody(TravelReport& r, ReadByCaller readByCaller, BlankFields blankFields) {
+    const int fieldsRead = readByCaller == ReadByCaller::year ? 1 : 2;
     int index = 0;
-    forEachRecordField(report, [&index, withDepartureDate](std::span<char> field, char) {
-        // Field 1 (the year) and, when the caller has read it, field 2 are done.
-        const bool readByCaller = index == 0 || (index == 1 && !withDepartureDate);
-        ++index;
-        if (!readByCaller) readField(field);
+    forEachRecordField(r, [&index, fieldsRead](std::span<char> field, char) {
+        if (index++ >= fieldsRead) readField(field);
     });
-    readTotal(report.totalGross);
-    readTotal(report.totalVat);
-    if (pad) padBlankFields();
+    readTotal(r.totalGross);
+    readTotal(r.totalVat);
+    if (blankFields == BlankFields::padded) padBlankFields(r);
 }
 
-void appendRecord() {
+void appendRecord(const TravelReport& r) {
     // The record belongs in the file of its own year, whatever year was used last.
-    setReportYear(report.year);
+    setReportYear(r.year);
     openDataFile(reportYear.extension, "a", 0, 0);
     // One write and the flush to the disk before anything else: a crash never
     // leaves half a record in front of the next one.
-    writeToDisk(openFiles.slot[0], formatRecord(RecordVariant::emptying));
+    writeToDisk(openFiles.slot[0], formatRecord(r, RecordVariant::emptying));
     closeDataFile(0);
 }
 
-void readHandover() {
+void readHandover(TravelReport& r) {
     openDataFile("ueb", "r", 0, 0);
-    resetReport();
-    readField(report.year);
-    setReportYear(report.year);
-    readRecordBody(1, 1);
+    resetReport(r);
+    readField(r.year);
+    setReportYear(r.year);
+    readRecordBody(r, ReadByCaller::year, BlankFields::padded);
     closeDataFile(0);
 }
 
-void writeHandover() {
+void writeHandover(const TravelReport& r) {
     // Whole and on the disk before the report is taken out of its annual file.
-    replaceDataFile("ueb", "uen", formatRecord(RecordVariant::keeping));
+    replaceDataFile("ueb", "uen", formatRecord(r, RecordVariant::keeping));
 }

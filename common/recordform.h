@@ -17,9 +17,9 @@ inline constexpr char recordTerminator = "¡"_cp[0];
 
 // Calls field(buffer, terminator) for the expense rows, one row a line: text ^
 // amount ^ VAT rate.
-template <class Field>
-void forEachExpenseField(ExpenseRow (&rows)[expenseRowCount], Field field) {
-    for (ExpenseRow& row : rows) {
+template <class Row, class Field>
+void forEachExpenseField(Row (&rows)[expenseRowCount], Field field) {
+    for (Row& row : rows) {
         field(row.expenseText, fieldSeparator);
         field(row.grossAmount, fieldSeparator);
         field(row.expenseVatRate, lineEnd);

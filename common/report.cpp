@@ -18,14 +18,12 @@ void setText(char (&field)[N], const char* text) {
 
 }  // namespace
 
-void resetReport() {
-    report = TravelReport{};
-    setText(report.overnightAllowance, "n");
-    setText(report.perDiemZeroed, "n");
-    setText(report.oneDayTrip, "n");
-    setText(report.exchangeRate, "1");
-    setText(report.lastExchangeRate, "1");
-    padBlankFields();
+void resetReport(TravelReport& r) {
+    r = TravelReport{};
+    setText(r.overnightAllowance, "n");
+    setText(r.perDiemZeroed, "n");
+    setText(r.oneDayTrip, "n");
+    padBlankFields(r);
 }
 
 void nextReportNumber(char (&number)[5]) {

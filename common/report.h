@@ -48,10 +48,6 @@ struct TravelReport {
     char oneDayTrip[2] = {};          // "j" / "n"
     double totalGross = 0.0;
     double totalVat = 0.0;
-    // Entry only, never stored: the exchange rate in force and the last one other
-    // than 1 typed in this report.
-    char exchangeRate[9] = {};
-    char lastExchangeRate[9] = {};
 };
 extern TravelReport report;
 
@@ -82,22 +78,31 @@ enum class RecordVariant {
     keeping,   // every field as it stands (quib.ueb)
 };
 
+// The fields a reader of a record has taken from the file with readField before it
+// calls readRecordBody.
+enum class ReadByCaller { year, yearAndDepartureDate };
+// Whether readRecordBody refills the fields a file may hold empty with blanks.
+enum class BlankFields { asRead, padded };
+
 // Empties the report and fills the not-filled-in items with blanks of their width.
-void resetReport();
+void resetReport(TravelReport& r);
 // Refills the empty fields of the blank-field convention with blanks.
-void padBlankFields();
+void padBlankFields(TravelReport& r);
+// Empties the all-blank fields of that convention, as the emptying variant writes them.
+void emptyBlankFields(TravelReport& r);
 
-// The current report in annual-file form (the emptying variant changes the report).
-std::string formatRecord(RecordVariant variant);
-// Writes the record with one write; closes the file when closeFlag is set.
-void writeRecord(std::FILE* file, int closeFlag, RecordVariant variant);
-// Reads fields 2-113 from slot 0 after the year was read with readField.
-void readRecordBody(int pad, int withDepartureDate);
+// The report in annual-file form; the emptying variant empties a copy.
+std::string formatRecord(const TravelReport& r, RecordVariant variant);
+// Writes the record to the open file with one write.
+void writeRecord(std::FILE* file, const TravelReport& r, RecordVariant variant);
+// Reads the rest of a record from slot 0 after the fields the caller has read.
+void readRecordBody(TravelReport& r, ReadByCaller readByCaller, BlankFields blankFields);
 
-// Appends the current report to quib.yy of its year, flushed to the disk.
-void appendRecord();
-void readHandover();
-void writeHandover();
+// Appends the report to quib.yy of its year, flushed to the disk.
+void appendRecord(const TravelReport& r);
+// The report of quib.ueb (padded) and the writing of quib.ueb.
+void readHandover(TravelReport& r);
+void writeHandover(const TravelReport& r);
 // Writes quib.zwi (replaced in one step), merging with the previous LastInputs.
 void writeLastInputs();
 void readLastInputs();

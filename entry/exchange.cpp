@@ -28,12 +28,12 @@ int isOne(const char* rate) { return textToDouble(rate) == 1.0; }
 // The rate as it stands in the rate field, in the input colour.
 void showRateInField() {
     blankCells(rateRow, rateColumn, rateWidth, colours.input);
-    putText(rateRow, rateColumn, fieldText(report.exchangeRate), colours.input);
+    putText(rateRow, rateColumn, fieldText(entry.exchangeRate), colours.input);
 }
 
 void recallLastRate() {
-    if (isOne(report.lastExchangeRate)) return;
-    storeText(report.exchangeRate, fieldText(report.lastExchangeRate));
+    if (isOne(entry.lastExchangeRate)) return;
+    storeText(entry.exchangeRate, fieldText(entry.lastExchangeRate));
     showRateInField();
 }
 
@@ -42,7 +42,7 @@ void recallLastRate() {
 void takeTypedRate() {
     std::string_view typed(lineEdit.inputBuffer);
     while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
-    storeText(report.exchangeRate, textToDouble(lineEdit.inputBuffer) == 0.0 ? "1" : typed);
+    storeText(entry.exchangeRate, textToDouble(lineEdit.inputBuffer) == 0.0 ? "1" : typed);
 }
 
 // Enter in the rate field: 1 when the rate was accepted.
@@ -50,21 +50,21 @@ int acceptRate(int amountRow) {
     if (validateDecimal(lineEdit.inputBuffer, 0, 0)) return 0;
     entry.lastEnterFailed = 0;
     takeTypedRate();
-    if (isOne(report.exchangeRate)) {
+    if (isOne(entry.exchangeRate)) {
         clearRow22();
         blankForeignCurrencyMark(amountRow);
     } else {
         showRateInField();
-        storeText(report.lastExchangeRate, fieldText(report.exchangeRate));
+        storeText(entry.lastExchangeRate, fieldText(entry.exchangeRate));
     }
     return 1;
 }
 
 }  // namespace
 
-int exchangeRateIsOne() { return isOne(report.exchangeRate); }
+int exchangeRateIsOne() { return isOne(entry.exchangeRate); }
 
-void resetExchangeRate() { storeText(report.exchangeRate, "1"); }
+void resetExchangeRate() { storeText(entry.exchangeRate, "1"); }
 
 void showRateLine() {
     // The message box of a refused Enter covers rows 21 to 23 until the next field
@@ -72,7 +72,7 @@ void showRateLine() {
     if (messageState.messageShown) return;
     clearRow22();
     putText(rateRow, 2, "Umrechnungskurs Fremdwährung in DM:"_cp, colours.text);
-    putText(rateRow, rateColumn, fieldText(report.exchangeRate), colours.input);
+    putText(rateRow, rateColumn, fieldText(entry.exchangeRate), colours.input);
 }
 
 void showForeignCurrencyMark(int row) { putText(row, markColumn, "Fremdwährung"_cp, colours.input); }
@@ -81,7 +81,7 @@ void blankForeignCurrencyMark(int row) { blankCells(row, markColumn, markWidth, 
 
 void runRateEntry(int amountRow) {
     clearPromptLine();
-    if (!isOne(report.lastExchangeRate))
+    if (!isOne(entry.lastExchangeRate))
         putText(23, 2, "F3 holt letzte Eingabe"_cp, colours.prompt);
     for (;;) {
         const int ending = inputField(rateRow, rateColumn, rateWidth);

@@ -24,12 +24,12 @@ constexpr int topBox = 0;
 void prepareReport(int editMode) {
     resetEntryState();
     trip = TripFigures{};
-    resetReport();
+    resetReport(report);
     if (editMode) {
         entry.showStored = 1;
         ++messageState.editModeIndicator;
-        readHandover();
-        padBlankFields();
+        readHandover(report);
+        padBlankFields(report);
     }
     // Without quib.zwi nothing is remembered and numbering starts at 1.
     lastInputs = LastInputs{};
@@ -78,7 +78,10 @@ int handBack() {
 
 // 1 when the report has been printed on the way.
 int saveReport(int editMode) {
-    appendRecord();
+    // From here on the report is the stored one: the memory of quib.zwi and the
+    // printout take its blank fields empty, as the annual file holds them.
+    emptyBlankFields(report);
+    appendRecord(report);
     if (!editMode) {
         writeLastInputs();
         return 0;

@@ -164,7 +164,7 @@ int acceptAmount(const ExpenseField& field) {
     clearPromptLine();
     if (validateDecimal(lineEdit.inputBuffer, 1, 1)) return 0;
     char stored[amountWidth + 1];
-    formatSignificant(textToDouble(lineEdit.inputBuffer) * textToDouble(report.exchangeRate), 7, stored);
+    formatSignificant(textToDouble(lineEdit.inputBuffer) * textToDouble(entry.exchangeRate), 7, stored);
     const double amount = textToDouble(stored);
     char shown[inputBufferSize];
     // Only amounts of -10000 and below are too wide for two decimals in the field.

@@ -61,7 +61,7 @@ MatchResult readNextMatch(int count) {
     // A line end after the last end mark is no record.
     if (report.year[0] == '\0' && fieldFileAtEnd()) return MatchResult::endOfFile;
     // A record cut off by the end of the file keeps what it has: the rest stays empty.
-    readRecordBody(1, 1);
+    readRecordBody(report, ReadByCaller::year, BlankFields::padded);
     quibdrp.recordPosition += count;
     if (!fitsDateForm()) abortForDateForm();
     if (quibdrp.perTravellerFilter && !isTravellerWanted()) return MatchResult::noMatch;

@@ -44,7 +44,7 @@ void removeRecordAt(int position) {
             continue;
         }
         if (readNextMatch(0) == MatchResult::endOfFile) break;
-        writeRecord(temporary, 0, RecordVariant::emptying);
+        writeRecord(temporary, report, RecordVariant::emptying);
     }
     // Whole on the disk before it takes the annual file's place.
     if (!platform::flushToDisk(temporary)) platform::reportCriticalError();

@@ -108,7 +108,7 @@ SingleAction searchAndAct(int choice) {
     showWorking(choice);
     switch (choice) {
     case 1:
-        writeHandover();
+        writeHandover(report);
         removeRecordAt(position);
         return SingleAction::handedOver;
     case 2: removeRecordAt(position); break;
@@ -118,8 +118,8 @@ SingleAction searchAndAct(int choice) {
 }
 
 void takeBackHandover() {
-    readHandover();
-    appendRecord();
+    readHandover(report);
+    appendRecord(report);
     platform::removeFile("quib.ueb");
     showMessage("Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken"_cp, bottomBox);
     getKey();

@@ -52,7 +52,7 @@ struct AllowanceCase {
 };
 
 void fillReport(const AllowanceCase& c) {
-    resetReport();
+    resetReport(report);
     exact(report.year, "1996");
     setReportYear("1996");
     for (int i = 0; i < 3 && c.countries[i].name != nullptr; ++i) {

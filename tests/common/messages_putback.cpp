@@ -22,11 +22,11 @@ namespace {
 void startEditing() {
     setRunningProgram(ProgramKind::quibmnp, "1");
     loadStartup();
-    resetReport();
+    resetReport(report);
     std::strcpy(report.year, "1996");
     std::strcpy(report.travellerName, "Meier");
-    writeHandover();
-    resetReport();
+    writeHandover(report);
+    resetReport(report);
     messageState.editModeIndicator = 1;
 }
 

@@ -51,20 +51,20 @@ TEST(DamagedRecordTest, IsComputedAndWrittenAgainWithReadableTotals) {
         settings.routeAndMileage = 1;
         setReportYear("1995");
         ASSERT_EQ(openAnnualFileForReading(), 0);
-        resetReport();
+        resetReport(report);
         readField(report.year);
-        readRecordBody(1, 1);
+        readRecordBody(report, ReadByCaller::year, BlankFields::padded);
         closeDataFile(0);
         EXPECT_STREQ(report.stretches[0].startDate, c.departure);
 
         computeAllowances();
         computeTotals();
         EXPECT_EQ(trip.extraCountries, 1) << c.departure;
-        writeHandover();
+        writeHandover(report);
         const std::string stored = dir.read("quib.ueb");
         // Infinite amounts are written as 0, which the decimal conversion reads.
         EXPECT_EQ(stored.substr(stored.rfind("\r\n") + 2), "0.^0.\xAD") << c.departure;
-        readHandover();
+        readHandover(report);
         EXPECT_EQ(report.totalGross, 0.0);
         EXPECT_STREQ(report.returnDate, c.returnDate);
     }

@@ -36,7 +36,7 @@ void expense(int row, const char* text, const char* gross, const char* vatRate) 
 
 // Three countries, three expenses, overnight allowance claimed.
 void firstReport() {
-    resetReport();
+    resetReport(report);
     exact(report.year, "1996");
     exact(report.number, "17");
     typed(report.travellerName, "Jörg Müller");
@@ -61,7 +61,7 @@ void firstReport() {
 
 // The departure country only, one expense, no overnight allowance.
 void secondReport() {
-    resetReport();
+    resetReport(report);
     exact(report.year, "1996");
     exact(report.number, "18");
     typed(report.destination, "Hamburg");
@@ -115,9 +115,10 @@ const std::string secondMemory = dosLines({
     "^n\xAD",
 });
 
-// Saving a new report: the annual file first, then the memory.
+// Saving a new report: the annual file first, then the memory of the stored report.
 void save() {
-    appendRecord();
+    emptyBlankFields(report);
+    appendRecord(report);
     writeLastInputs();
 }
 

@@ -30,7 +30,7 @@ std::string repeated(const std::string& text, int count) {
 void minimalReport() {
     settings = Settings{};
     settings.dottedDateFormat = 1;
-    resetReport();
+    resetReport(report);
     exact(report.year, "1996");
     typed(report.purpose, "Messebesuch");
     typed(report.destination, "Hannover");
@@ -66,11 +66,11 @@ const std::string minimalRecord = dosLines({
 
 // Reads the next record of the file in slot 0; false at the end of the file.
 bool readNextRecord() {
-    resetReport();
+    resetReport(report);
     report.year[0] = '\0';
     readField(report.year);
     if (report.year[0] == '\0') return false;
-    readRecordBody(1, 1);
+    readRecordBody(report, ReadByCaller::year, BlankFields::padded);
     return true;
 }
 
@@ -78,7 +78,7 @@ TEST(ReportRecordTest, MinimalReportIsStoredWithItsEmptyFieldsEmpty) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    appendRecord();
+    appendRecord(report);
     const std::string stored = dir.read("quib.96");
     EXPECT_EQ(stored, minimalRecord);
     std::size_t lineEnds = 0;
@@ -91,7 +91,7 @@ TEST(ReportRecordTest, SecondRecordFollowsDirectlyAfterTheTerminator) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    appendRecord();
+    appendRecord(report);
     minimalReport();
     typed(report.travellerName, "Jörg Müller");
     exact(report.number, "18");
@@ -100,7 +100,7 @@ TEST(ReportRecordTest, SecondRecordFollowsDirectlyAfterTheTerminator) {
     typed(report.expenses[0].expenseVatRate, "15");
     report.totalGross = 179.5;
     report.totalVat = 15.717391;
-    appendRecord();
+    appendRecord(report);
 
     const std::string stored = dir.read("quib.96");
     ASSERT_EQ(stored.substr(0, minimalRecord.size()), minimalRecord);
@@ -134,13 +134,13 @@ TEST(ReportRecordTest, CallerMayReadTheDepartureDateItself) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    appendRecord();
+    appendRecord(report);
     setReportYear("1996");
     ASSERT_EQ(openAnnualFileForReading(), 0);
-    resetReport();
+    resetReport(report);
     readField(report.year);
     readField(report.stretches[0].startDate);
-    readRecordBody(0, 0);
+    readRecordBody(report, ReadByCaller::yearAndDepartureDate, BlankFields::asRead);
     closeDataFile(0);
     EXPECT_STREQ(report.stretches[0].startDate, "02.05.");
     EXPECT_STREQ(report.returnDate, "03.05.");
@@ -154,7 +154,7 @@ TEST(ReportRecordTest, HandoverKeepsBlankNames) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    writeHandover();
+    writeHandover(report);
     const std::string stored = dir.read("quib.ueb");
     EXPECT_NE(stored.find("\r\n" + std::string(30, ' ') + "^" + std::string(30, ' ') + "\r\n"), std::string::npos);
     EXPECT_NE(stored.find("\r\n" + repeated(std::string(30, ' ') + "^" + std::string(8, ' ') + "^" + std::string(6, ' ') + "\r\n", 20)),
@@ -162,13 +162,12 @@ TEST(ReportRecordTest, HandoverKeepsBlankNames) {
 
     report = TravelReport{};
     setReportYear("1995");
-    readHandover();
+    readHandover(report);
     EXPECT_EQ(report.travellerName, std::string(30, ' '));
     EXPECT_EQ(report.department, std::string(30, ' '));
     EXPECT_STREQ(report.year, "1996");
     EXPECT_STREQ(reportYear.extension, "96");
     EXPECT_EQ(reportYear.isLeapYear, 1);
-    EXPECT_STREQ(report.exchangeRate, "1");
     EXPECT_EQ(openFiles.slot[0], nullptr);
 }
 
@@ -185,11 +184,11 @@ TEST(ReportRecordTest, TotalsInTheGeneralConversion) {
         minimalReport();
         report.totalGross = c.total;
         report.totalVat = c.total;
-        writeHandover();
+        writeHandover(report);
         const std::string stored = dir.read("quib.ueb");
         EXPECT_EQ(stored.substr(stored.rfind("\r\n") + 2), std::string(c.stored) + "^" + c.stored + terminator);
         report.totalGross = report.totalVat = -1.0;
-        readHandover();
+        readHandover(report);
         EXPECT_EQ(report.totalGross, c.total) << c.stored;
         EXPECT_EQ(report.totalVat, c.total) << c.stored;
     }
@@ -199,7 +198,7 @@ TEST(ReportRecordTest, DamagedFieldsAreCutToTheirWidth) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    writeHandover();
+    writeHandover(report);
     std::string stored = dir.read("quib.ueb");
     // A number of 6 digits, a name of 40 characters and a breakfast count of 5.
     stored.replace(stored.find("03.05.^") + 7, 0, "123456");
@@ -207,7 +206,7 @@ TEST(ReportRecordTest, DamagedFieldsAreCutToTheirWidth) {
     stored.replace(stored.find(blankName) + 2, 30, std::string(35, 'N') + "XXXXX");
     stored.replace(stored.find("0 ^0 ^"), 2, "12345");
     dir.write("quib.ueb", stored);
-    readHandover();
+    readHandover(report);
     EXPECT_STREQ(report.number, "1234");
     EXPECT_EQ(report.travellerName, std::string(30, 'N'));
     EXPECT_EQ(report.department, std::string(30, ' '));
@@ -225,7 +224,7 @@ TEST(ReportRecordTest, EachYearHasItsAnnualFile) {
         minimalReport();
         exact(report.year, year);
         setReportYear("1996");  // the record still goes into the file of its own year
-        appendRecord();
+        appendRecord(report);
         EXPECT_TRUE(dir.exists(std::string("quib.") + (year + 2))) << year;
     }
     EXPECT_FALSE(dir.exists("quib.96"));
@@ -234,7 +233,7 @@ TEST(ReportRecordTest, EachYearHasItsAnnualFile) {
 TEST(ReportRecordTest, ResetReportLeavesTheBlankFieldsFullWidth) {
     report.totalGross = 12.0;
     exact(report.stretches[0].country, "Inland");
-    resetReport();
+    resetReport(report);
     EXPECT_EQ(report.travellerName, std::string(30, ' '));
     EXPECT_EQ(report.department, std::string(30, ' '));
     EXPECT_STREQ(report.stretches[0].country, "");
@@ -248,8 +247,6 @@ TEST(ReportRecordTest, ResetReportLeavesTheBlankFieldsFullWidth) {
     EXPECT_STREQ(report.overnightAllowance, "n");
     EXPECT_STREQ(report.perDiemZeroed, "n");
     EXPECT_STREQ(report.oneDayTrip, "n");
-    EXPECT_STREQ(report.exchangeRate, "1");
-    EXPECT_STREQ(report.lastExchangeRate, "1");
     EXPECT_EQ(report.totalGross, 0.0);
 }
 
@@ -258,7 +255,7 @@ TEST(ReportRecordTest, AnnualFileThatCannotBeOpenedIsFatal) {
     std::filesystem::create_directory(dir.file("quib.96"));
     const std::string dialog = fatalDialogLine(dir, [] {
         minimalReport();
-        appendRecord();
+        appendRecord(report);
     });
     EXPECT_NE(dialog.find("Datei quib.96"), std::string::npos) << dialog;
 }

@@ -11,7 +11,7 @@ namespace {
 void printFlowState() {
     print("page", entry.page);
     print("counter", entry.fieldCounter);
-    print("rate", report.exchangeRate);
+    print("rate", entry.exchangeRate);
 }
 
 // The foreign trip with page 1 complete, ready for the summary.

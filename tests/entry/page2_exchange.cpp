@@ -17,8 +17,8 @@ void enterForeignPage2(int field) {
 }
 
 void printRates() {
-    print("rate", report.exchangeRate);
-    print("lastRate", report.lastExchangeRate);
+    print("rate", entry.exchangeRate);
+    print("lastRate", entry.lastExchangeRate);
     print("amount", report.expenses[0].grossAmount);
     print("counter", entry.fieldCounter);
     print("failed", entry.lastEnterFailed);
@@ -50,7 +50,7 @@ TEST(Page2Exchange, LastRateRecalledAndBackToDm) {
     writeDataFiles(dir, {});
     const auto result = runScreen(dir, "{Tab}{Snap}{F3}{Enter}{Snap}{Tab}{F2}0{Enter}", [] {
         enterForeignPage2(36);
-        exact(report.lastExchangeRate, "2.5");
+        exact(entry.lastExchangeRate, "2.5");
         walkPage2(2);
         printRates();
     });
@@ -85,7 +85,7 @@ TEST(Page2Exchange, NoHintOverTheMessageOfARefusedAmount) {
     writeDataFiles(dir, {});
     const auto result = runScreen(dir, "10000{Enter}", [] {
         enterForeignPage2(36);
-        exact(report.exchangeRate, "1.5");
+        exact(entry.exchangeRate, "1.5");
         walkPage2(2);
     });
     EXPECT_EQ(cells(result.finalScreen, 23, 0, 5), "     ");

@@ -78,7 +78,7 @@ inline void setCountry(int stretch, std::string_view name, std::string_view star
 // meals deducted, the answers "n" and the exchange rate 1 as resetReport leaves
 // them; the figures derived from it.
 inline void domesticTwoDayTrip() {
-    resetReport();
+    resetReport(report);
     exact(report.year, "1996");
     setReportYear(report.year);
     setCountry(0, "Inland", "02.05.", " 46.00", " 39.00", "  0.00");

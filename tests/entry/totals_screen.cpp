@@ -27,7 +27,7 @@ void reportWithTwoExpenses() {
 void printTotalsState() {
     print("page", entry.page);
     print("counter", entry.fieldCounter);
-    print("rate", report.exchangeRate);
+    print("rate", entry.exchangeRate);
     char totals[64];
     std::snprintf(totals, sizeof totals, "%.2f %.2f", report.totalGross, report.totalVat);
     print("totals", totals);
@@ -98,11 +98,11 @@ TEST(Totals, AnswerNWalksPage2Again) {
     writeDataFiles(dir, {.routeAndMileage = 1});
     const auto result = runScreen(dir, "n", [] {
         reportWithTwoExpenses();
-        exact(report.exchangeRate, "1.5");
-        exact(report.lastExchangeRate, "1.5");
+        exact(entry.exchangeRate, "1.5");
+        exact(entry.lastExchangeRate, "1.5");
         showTotals();
         printTotalsState();
-        print("lastRate", report.lastExchangeRate);
+        print("lastRate", entry.lastExchangeRate);
     });
     EXPECT_EQ(printed(result),
               "page=[2]\ncounter=[35]\nrate=[1]\ntotals=[387.00 32.66]\nlastRate=[1.5]\n");

@@ -18,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setReportYear("1996");
     if (openDataFile("96", "r", 1, 0) != 0) return 0;
     for (int records = 0; records < 100 && !fieldFileAtEnd(); ++records) {
-        resetReport();
+        resetReport(report);
         readField(report.year);
-        readRecordBody(1, 1);
+        readRecordBody(report, ReadByCaller::year, BlankFields::padded);
         computeAllowances();
         computeTotals();
-        (void)formatRecord(RecordVariant::keeping);
+        (void)formatRecord(report, RecordVariant::keeping);
     }
     closeDataFile(0);
     return 0;
