@@ -143,7 +143,7 @@ void deriveTripFigures() {
 double factorLookup(double hours) {
     // Hours outside any trip (only damaged texts give them) are kept in int range.
     const int k = int(std::ceil(std::fmax(-1.0, std::fmin(hours, 1000.0))));
-    openDataFile("fkt", "r", 0, factorFileSlot);
+    openDataFile("fkt", "r", OnFailure::reportIt, factorFileSlot);
     std::FILE* file = openFiles.slot[factorFileSlot];
     // Read into a 32-bit float; a read that fails leaves the last number read, so
     // a short file repeats its last number.

@@ -30,7 +30,7 @@ std::string_view columnsOf(std::string_view line, std::size_t first, std::size_t
 }  // namespace
 
 bool findCountryLine(std::string_view text, CountryLine& line) {
-    openDataFile("lnd", "r", 0, 0);
+    openDataFile("lnd", "r", OnFailure::reportIt, 0);
     bool found = false;
     while (!found && readCountryLine(line)) found = std::string_view(line).substr(0, text.size()) == text;
     closeDataFile(0);
@@ -38,7 +38,7 @@ bool findCountryLine(std::string_view text, CountryLine& line) {
 }
 
 void readFirstCountryLine(CountryLine& line) {
-    openDataFile("lnd", "r", 0, 0);
+    openDataFile("lnd", "r", OnFailure::reportIt, 0);
     line[0] = '\0';
     readCountryLine(line);
     closeDataFile(0);
@@ -67,7 +67,7 @@ void showCountryList() {
     putText(4, 4, rule, colours.text);
     putText(22, 4, rule, colours.text);
     // Binary mode: the viewer steps over the CR LF of each line itself.
-    openDataFile("lnd", "rb", 0, 0);
+    openDataFile("lnd", "rb", OnFailure::reportIt, 0);
     viewTextFile(17, 5);
     restoreArea(2);
     clearPromptLine();

@@ -76,7 +76,7 @@ int findHelpPage(std::string_view pageKey) {
     // The help file borrows slot 0; a file the screen keeps there stays its own.
     std::FILE* screensFile = openFiles.slot[0];
     int result = 1;
-    if (openDataFile("hlf", "r", 1, 0) == 0) {
+    if (openDataFile("hlf", "r", OnFailure::returnIt, 0) == 0) {
         HelpPage page;
         if (skipToKeyLine(pageKey)) {
             readPageLines(page);

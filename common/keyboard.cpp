@@ -1,13 +1,21 @@
 // The key wait with the running clock, the key state, the error signal and delays.
 #include <chrono>
 
-#include "common/messages.h"
+#include "common/exitcodes.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "platform/console.h"
 #include "platform/system.h"
 
 namespace {
+
+RequestHandler breakRequestHandler = nullptr;
+RequestHandler terminationRequestHandler = nullptr;
+
+void handleRequest(RequestHandler handler) {
+    if (handler != nullptr) handler();
+    platform::exitProcess(exitAborted);
+}
 
 // The wait for a key ends at the next full second so that the clock moves on time
 // while an idle program sleeps.
@@ -27,9 +35,14 @@ int readKey(std::uint8_t clockAttribute) {
         if (key != 0) return key;
         // No key: the wait may have ended for a break or a closed terminal, which are
         // handled here, at a point where no screen operation is half done.
-        if (platform::takeBreakRequest()) breakHandler();
-        if (platform::terminationRequested()) terminationHandler();
+        if (platform::takeBreakRequest()) handleRequest(breakRequestHandler);
+        if (platform::terminationRequested()) handleRequest(terminationRequestHandler);
     }
+}
+
+void installKeyWaitHandlers(RequestHandler onBreak, RequestHandler onTermination) {
+    breakRequestHandler = onBreak;
+    terminationRequestHandler = onTermination;
 }
 
 int getKey() {

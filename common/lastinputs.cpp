@@ -5,7 +5,6 @@
 #include <cstring>
 #include <span>
 
-#include "common/messages.h"
 #include "common/recordform.h"
 #include "common/report.h"
 #include "common/settings.h"
@@ -96,7 +95,7 @@ void writeLastInputs() {
 
 void readLastInputs() {
     lastInputs = LastInputs{};
-    if (openDataFile("zwi", "r", 1, 0) != 0) return;
+    if (openDataFile("zwi", "r", OnFailure::returnIt, 0) != 0) return;
     // All fields, the overnight answer at the very end included: F3 offers it too.
     char unused[2] = {};
     forEachLastInputsField(lastInputs, unused, [](std::span<char> field, char) { readField(field); });

@@ -158,30 +158,30 @@ int inputField(int row, int firstColumn, int width) {
     }
 }
 
-int askYesNo(int row, int column, char thirdLetter, int startOnJ, int escAborts) {
-    const char third = lowerCase(thirdLetter);
-    int position = column - 2 * startOnJ;
+int askYesNo(int row, int column, YesNoPrompt prompt) {
+    const char third = lowerCase(prompt.thirdLetter);
+    int position = prompt.startOn == StartOn::j ? column - 2 : column;
     for (;;) {
         setCursor(row, position);
         setCursorForm(CursorForm::normal);
         getKey();
         setCursorForm(CursorForm::hidden);
-        char answer = lowerCase(keyState.lastKey);
-        if (answer == key::escape) {
-            if (escAborts == 0) return key::escape;
-            if (abortDialog() == 1) showAborted();
+        char typed = lowerCase(keyState.lastKey);
+        if (typed == key::escape) {
+            if (prompt.onEscape == nullptr) return answer::escape;
+            prompt.onEscape();
             continue;
         }
-        if (answer == 0) {
+        if (typed == 0) {
             const bool onJ = position == column - 2, onN = position == column;
             if (keyState.lastScanCode == scan::left && (onN || (third && position == column + 2))) position -= 2;
             if (keyState.lastScanCode == scan::right && (onJ || (third && onN))) position += 2;
             continue;
         }
-        if (answer == key::enter) answer = lowerCase(readScreenChar(row, position));
-        if (answer == 'j') return 0;
-        if (answer == 'n') return 1;
-        if (third && answer == third) return 2;
+        if (typed == key::enter) typed = lowerCase(readScreenChar(row, position));
+        if (typed == 'j') return answer::yes;
+        if (typed == 'n') return answer::no;
+        if (third && typed == third) return answer::third;
     }
 }
 

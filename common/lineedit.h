@@ -23,8 +23,22 @@ extern LineEditState lineEdit;
 // editField / inputField return one of the fieldKey results (platform/keycodes.h).
 int editField(int row, int firstColumn, int width);
 int inputField(int row, int firstColumn, int width);
-// 0 for "j", 1 for "n", 2 for the third letter, 27 for Esc when escAborts is 0.
-int askYesNo(int row, int column, char thirdLetter, int startOnJ, int escAborts);
+// The answers of askYesNo.
+namespace answer {
+inline constexpr int yes = 0, no = 1, third = 2, escape = key::escape;
+}
+// Where the cursor of the prompt starts: on the "n" at `column` or on the "j" two
+// columns left of it.
+enum class StartOn { n, j };
+struct YesNoPrompt {
+    char thirdLetter = 0;  // a third answer two columns right of "n"; 0 for none
+    StartOn startOn = StartOn::n;
+    // Called on Esc (common/abort.h's offerAbort); without it Esc is the answer.
+    void (*onEscape)() = nullptr;
+};
+// Waits for "j", "n" (or the third letter), typed or chosen with the cursor keys
+// and Enter.
+int askYesNo(int row, int column, YesNoPrompt prompt = {});
 
 namespace normalise {
 inline constexpr int removeAllBlanks = 1, removeLeadingBlanks = 2, removeTrailingBlanks = 4;

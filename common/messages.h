@@ -1,11 +1,13 @@
 // The system's ways of telling the user something and of ending: the one-line
 // message box, the fatal file dialog, the end screen, the Ctrl+C, termination and
-// critical-error handlers, the abort dialog with its temporary exit to the command
-// interpreter, the notice after an aborted action, and the printer-ready test.
+// critical-error handlers, the notice after an aborted action, and the
+// printer-ready test. The abort dialog is in common/abort.h.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+
+#include "common/exitcodes.h"
 
 struct MessageState {
     std::int16_t messageShown = 0;       // 1 while a showMessage box is on the screen
@@ -16,8 +18,6 @@ struct MessageState {
 };
 extern MessageState messageState;
 
-inline constexpr int exitNormal = 0;
-inline constexpr int exitAborted = 3;
 
 // position 0 = box at row 2, 1 = box at row 21.
 void showMessage(std::string_view text, int position);
@@ -31,11 +31,8 @@ void drawEndScreen(int exitCode);
 // "Datei quib.xyz kann nicht geöffnet werden ...", a key, exit code 3.
 [[noreturn]] void fatalFileDialog(std::string_view fileName);
 
-// 1 when the user confirms the abort with "j", 0 otherwise (screen as before).
-int abortDialog();
 // "Programm abgebrochen" notice, then back to quibmnp's main menu.
 [[noreturn]] void showAborted();
-void dosShell();
 
 // 0 when the printer is ready, 1 when the user gave up with Esc.
 int waitPrinterReady();

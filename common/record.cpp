@@ -3,7 +3,6 @@
 // hand-over file quib.ueb.
 #include <cstring>
 
-#include "common/messages.h"
 #include "common/numbers.h"
 #include "common/recordform.h"
 #include "common/report.h"
@@ -88,10 +87,10 @@ void replaceDataFile(const char* extension, const char* newExtension, const std:
     dataFileName(extension, name);
     dataFileName(newExtension, newName);
     std::FILE* file = platform::createFreshFile(newName, "w");
-    if (file == nullptr) fatalFileDialog(name);
+    if (file == nullptr) reportFileFailure(name);
     writeToDisk(file, text);
     std::fclose(file);
-    if (!platform::replaceFile(newName, name)) fatalFileDialog(name);
+    if (!platform::replaceFile(newName, name)) reportFileFailure(name);
 }
 
 void emptyBlankFields(TravelReport& r) {
@@ -146,7 +145,7 @@ void readRecordBody(TravelReport& r, ReadByCaller readByCaller, BlankFields blan
 void appendRecord(const TravelReport& r) {
     // The record belongs in the file of its own year, whatever year was used last.
     setReportYear(r.year);
-    openDataFile(reportYear.extension, "a", 0, 0);
+    openDataFile(reportYear.extension, "a", OnFailure::reportIt, 0);
     // One write and the flush to the disk before anything else: a crash never
     // leaves half a record in front of the next one.
     writeToDisk(openFiles.slot[0], formatRecord(r, RecordVariant::emptying));
@@ -154,7 +153,7 @@ void appendRecord(const TravelReport& r) {
 }
 
 void readHandover(TravelReport& r) {
-    openDataFile("ueb", "r", 0, 0);
+    openDataFile("ueb", "r", OnFailure::reportIt, 0);
     resetReport(r);
     readField(r.year);
     setReportYear(r.year);

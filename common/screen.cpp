@@ -148,7 +148,7 @@ void restoreArea(int saveBuffer) {
 }
 
 void loadColours() {
-    openDataFile("frb", "r", 0, 0);
+    openDataFile("frb", "r", OnFailure::reportIt, 0);
     std::FILE* file = openFiles.slot[0];
     // Every line up to the chosen set is read in turn; a value that cannot be read
     // (a missing or short line) keeps the one before.

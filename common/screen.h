@@ -70,11 +70,15 @@ void showClock(std::uint8_t attribute);
 void blankClock(std::uint8_t attribute);
 
 // Waits for a key while the clock runs: 1-255 for a character, extendedKey(scan
-// code) for an extended key. A break or termination request is handled here (messages.h).
+// code) for an extended key. A break or termination request is handed to the
+// handler the start-up installed (messages.h has them); without one the program
+// ends with exit code 3.
 int readKey(std::uint8_t clockAttribute);
 // readKey with the box colour, then keyState is updated; the character code, or the
 // scan code of an extended key.
 int getKey();
+using RequestHandler = void (*)();
+void installKeyWaitHandlers(RequestHandler onBreak, RequestHandler onTermination);
 
 void errorSignal(int frequencyHz, int durationMs);
 void delayMs(std::uint32_t milliseconds);

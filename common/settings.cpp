@@ -1,30 +1,14 @@
-// The start-up sequence, the settings and address header files, data file naming
-// and opening, and the field reader all text files are read with.
+// The settings and address header files.
 #include "common/settings.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "common/messages.h"
-#include "common/screen.h"
-#include "platform/console.h"
-#include "platform/dosfile.h"
-#include "platform/system.h"
-
 Settings settings;
 HeaderLines headerLines;
 MachineInfo machine;
-OpenFiles openFiles;
-ReportYear reportYear;
 
 namespace {
-
-constexpr int fieldLineFeed = '\n', fieldCarriageReturn = '\r', fieldCaret = '^';
-constexpr int fieldRecordEnd = 0xAD;  // "¡"
-
-bool endsField(int byte) {
-    return byte == fieldLineFeed || byte == fieldCarriageReturn || byte == fieldCaret || byte == fieldRecordEnd;
-}
 
 // The fifteen numbers of quib.cfg in file order. A number that is missing or not a
 // number leaves its setting as it was.
@@ -41,8 +25,10 @@ void readSettingNumbers(std::FILE* file) {
     }
 }
 
+}  // namespace
+
 void readSettingsFile() {
-    openDataFile("cfg", "r", 0, 0);
+    openDataFile("cfg", "r", OnFailure::reportIt, 0);
     readSettingNumbers(openFiles.slot[0]);
     char separator[82];
     readField(separator);  // the blank after the last number and the first "^"
@@ -57,82 +43,10 @@ void readSettingsFile() {
 }
 
 void readHeaderFile() {
-    openDataFile("knd", "r", 0, 0);
+    openDataFile("knd", "r", OnFailure::reportIt, 0);
     readField(headerLines.line1);
     readField(headerLines.line2);
     closeDataFile(0);
-}
-
-}  // namespace
-
-void loadStartup() {
-    platform::startConsole();
-    setCursorForm(CursorForm::hidden);
-    delayMs(0);
-    platform::installCriticalErrorHandler(criticalErrorHandler);
-    readSettingsFile();
-    machine.printerPorts = platform::printerPortCount();
-    if (machine.printerPorts == 1) std::strcpy(settings.printerPort, "LPT1");
-    machine.monochrome = platform::isMonochrome();
-    if (machine.monochrome) settings.colourSet = 0;
-    buildMarginText();
-    readHeaderFile();
-    drawProgramFrame();
-}
-
-void dataFileName(std::string_view extension, char (&name)[10]) {
-    std::snprintf(name, sizeof name, "quib.%.*s", int(extension.size() < 4 ? extension.size() : 4),
-                  extension.data());
-}
-
-int openDataFile(std::string_view extension, const char* mode, int mayFail, int slot) {
-    char name[10];
-    dataFileName(extension, name);
-    openFiles.slot[slot] = platform::openDosFile(name, mode);
-    if (openFiles.slot[slot] != nullptr) return 0;
-    if (mayFail) return 1;
-    fatalFileDialog(name);
-}
-
-void closeDataFile(int slot) {
-    if (openFiles.slot[slot] != nullptr) std::fclose(openFiles.slot[slot]);
-    openFiles.slot[slot] = nullptr;
-}
-
-void closeAllFiles() {
-    for (int slot = 0; slot < 3; ++slot) closeDataFile(slot);
-}
-
-void readField(std::span<char> buffer) {
-    std::FILE* file = openFiles.slot[0];
-    if (file == nullptr || buffer.empty()) return;
-    int byte = std::fgetc(file);
-    if (byte == EOF) return;
-    std::size_t length = 0;
-    // A field longer than the buffer is cut; the rest of it is read and dropped so
-    // that the next field starts in the right place.
-    for (; byte != EOF && !endsField(byte); byte = std::fgetc(file))
-        if (length + 1 < buffer.size()) buffer[length++] = char(byte);
-    buffer[length] = '\0';
-}
-
-bool fieldFileAtEnd() {
-    std::FILE* file = openFiles.slot[0];
-    if (file == nullptr) return true;
-    const int byte = std::fgetc(file);
-    if (byte == EOF) return true;
-    std::ungetc(byte, file);
-    return false;
-}
-
-void setReportYear(std::string_view yearText) {
-    reportYear.extension[0] = yearText.size() > 2 ? yearText[2] : '\0';
-    reportYear.extension[1] = yearText.size() > 3 ? yearText[3] : '\0';
-    reportYear.extension[2] = '\0';
-    char digits[8] = {};
-    yearText.copy(digits, sizeof digits - 1);
-    const long year = std::strtol(digits, nullptr, 10);
-    reportYear.isLeapYear = std::int16_t((year % 4 == 0 && year % 100 != 0) || year % 400 == 0);
 }
 
 void buildMarginText() {
@@ -159,9 +73,7 @@ void fromPrinterCharset(char* text) {
 }
 
 void resetSettingsState() {
-    closeAllFiles();
     settings = {};
     headerLines = {};
     machine = {};
-    reportYear = {};
 }

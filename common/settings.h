@@ -1,14 +1,12 @@
-// The start-up sequence, the settings file quib.cfg, the address header quib.knd,
-// the naming and opening of data files, the field reader for all text files, the
-// year that selects the annual file, and the umlaut translation for printing.
+// The settings file quib.cfg, the address header quib.knd, what the start-up found
+// out about the machine, and the umlaut translation for printing. The data files
+// themselves are opened and read through common/datafiles.h.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <span>
 #include <string_view>
 
+#include "common/datafiles.h"
 #include "platform/cp437.h"
 
 // The contents of quib.cfg, in file order.
@@ -54,39 +52,9 @@ struct MachineInfo {
 };
 extern MachineInfo machine;
 
-// The three open-file slots; readField reads from slot 0.
-struct OpenFiles {
-    std::FILE* slot[3] = {};
-};
-extern OpenFiles openFiles;
-
-// The year whose annual file is in use.
-struct ReportYear {
-    char extension[3] = {};      // "93" for 1993
-    std::int16_t isLeapYear = 0;
-};
-extern ReportYear reportYear;
-
-void loadStartup();
-
-// Opens "quib." + extension into the slot. 0 when opened; when not: 1 if mayFail,
-// otherwise the fatal file dialog (no return).
-int openDataFile(std::string_view extension, const char* mode, int mayFail, int slot);
-void closeDataFile(int slot);
-void closeAllFiles();
-// "quib." + extension, e.g. for the messages that name a file.
-void dataFileName(std::string_view extension, char (&name)[10]);
-
-// Reads the next field of the file in slot 0: up to LF, CR, "^" or "¡" (the
-// terminator is consumed). At end of file the buffer is left unchanged. A field
-// longer than the buffer is cut to it; the rest of the field is skipped.
-void readField(std::span<char> buffer);
-template <std::size_t N>
-void readField(char (&buffer)[N]) { readField(std::span<char>(buffer, N)); }
-// True when the file in slot 0 has no byte left (a field read has hit the end).
-bool fieldFileAtEnd();
-
-void setReportYear(std::string_view yearText);
+// Reads quib.cfg and quib.knd (each must exist: a missing one is a file failure).
+void readSettingsFile();
+void readHeaderFile();
 void buildMarginText();
 
 inline constexpr std::string_view screenUmlauts = "äöüÄÖÜß"_cp;

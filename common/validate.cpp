@@ -85,6 +85,6 @@ int validateDecimal(char* text, int negativeAllowed, int messagePosition) {
 }
 
 int openAnnualFileForReading() {
-    if (openDataFile(reportYear.extension, "r", 1, 0) == 0) return 0;
+    if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) == 0) return 0;
     return reject("Jahresdatei nicht vorhanden, ESC bricht ab"_cp, lowerBox);
 }

@@ -59,10 +59,10 @@ void offerCountryList(std::string_view typed, int row, int column) {
     putText(13, 8, "Land nicht in Liste. Länderliste ansehen? (j/n)"_cp, colours.message);
     putText(13, 57, "ESC bricht ab"_cp, colours.message);
     errorSignal(440, 40);
-    const int answer = askYesNo(13, 53, 0, 0, 0);
-    if (answer == key::escape) showAborted();
+    const int choice = askYesNo(13, 53);
+    if (choice == answer::escape) showAborted();
     restoreArea(1);
-    if (answer == 0) showCountryList();
+    if (choice == answer::yes) showCountryList();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // 22 after Tab on an amount field and stays in force until it is changed.
 #include <cstring>
 
+#include "common/abort.h"
 #include "common/fieldtext.h"
 #include "common/help.h"
 #include "common/lineedit.h"
@@ -86,7 +87,7 @@ void runRateEntry(int amountRow) {
     for (;;) {
         const int ending = inputField(rateRow, rateColumn, rateWidth);
         if (ending == fieldKey::escape) {
-            if (abortDialog()) showAborted();
+            offerAbort();
         } else if (ending == fieldKey::f1) {
             showHelpPage(helpExchangeRate);
         } else if (ending == fieldKey::f3) {

@@ -3,6 +3,7 @@
 // confirmed report to the annual file of its year, and printing it.
 #include "entry/flow.h"
 
+#include "common/abort.h"
 #include "common/allowances.h"
 #include "common/chaining.h"
 #include "common/fieldtext.h"
@@ -70,7 +71,7 @@ void runPage2() {
 int handBack() {
     drawBox(19, 4, 43, 3, 0, colours.box);
     putText(20, 6, "Geänderte Abrechnung drucken?     (j/n)"_cp, colours.box);
-    const int printed = askYesNo(20, 43, 0, 0, 1) == 0;
+    const int printed = askYesNo(20, 43, {.onEscape = offerAbort}) == answer::yes;
     if (printed) printCurrentReport();
     startProgram("quibdrp", nullptr);
     return printed;

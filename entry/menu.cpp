@@ -7,11 +7,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/abort.h"
 #include "common/chaining.h"
 #include "common/help.h"
 #include "common/messages.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "entry/flow.h"
 #include "entry/state.h"
 #include "platform/cp437.h"

@@ -4,6 +4,7 @@
 // counter of EntryState runs from 1 to 34 and reaches 35 when the page is complete.
 #include <string_view>
 
+#include "common/abort.h"
 #include "common/allowances.h"
 #include "common/dates.h"
 #include "common/fieldtext.h"
@@ -182,7 +183,7 @@ void page1Step() {
     prepareField(field);
     switch (inputField(place.row, place.column, place.width)) {
     case fieldKey::escape:
-        if (abortDialog() == 1) showAborted();
+        offerAbort();
         break;
     case fieldKey::f1: showHelpPage(helpBase + field); break;
     case fieldKey::f3: recallLastInput(field, place); break;

@@ -4,6 +4,7 @@
 // may be claimed (field 24).
 #include <cstdio>
 
+#include "common/abort.h"
 #include "common/allowances.h"
 #include "common/dates.h"
 #include "common/fieldtext.h"
@@ -60,7 +61,7 @@ void askOvernightStay() {
     clearPromptLine();
     putText(7, 13, homeCountryField, colours.input);
     putText(23, 2, "Hat Übernachtung stattgefunden? (j/n)"_cp, colours.prompt);
-    if (askYesNo(23, 37, 0, 0, 1) == 0) {
+    if (askYesNo(23, 37, {.onEscape = offerAbort}) == answer::yes) {
         setOneDayTrip('n');
     } else {
         setOneDayTrip('j');

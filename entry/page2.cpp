@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/abort.h"
 #include "common/allowances.h"
 #include "common/fieldtext.h"
 #include "common/help.h"
@@ -249,7 +250,7 @@ void page2Step() {
     if (entry.fieldCounter == firstExpenseField) clearPromptLine();
     switch (ending) {
     case fieldKey::escape:
-        if (abortDialog()) showAborted();
+        offerAbort();
         break;
     case fieldKey::f1: showHelpPage(helpBase + entry.fieldCounter); break;
     case fieldKey::f3: recallLastInput(field); break;

@@ -3,6 +3,7 @@
 // page 2 ("s" with the per diem set to zero), "n" walks page 1 again.
 #include <string_view>
 
+#include "common/abort.h"
 #include "common/allowances.h"
 #include "common/fieldtext.h"
 #include "common/lineedit.h"
@@ -16,8 +17,6 @@
 #include "platform/cp437.h"
 
 namespace {
-
-enum Answer { answerYes = 0, answerNo = 1, answerZeroPerDiem = 2 };
 
 void showAmountRow(int row, std::string_view label, double gross, double vat) {
     putText(row, 1, label, colours.text);
@@ -45,7 +44,7 @@ int askWhetherRight() {
     clearPromptLine();
     putText(23, 2, "Eingaben richtig? (j/n/s)"_cp, colours.prompt);
     putText(23, 28, "(s = richtig, aber Tagegeld wird auf Null gesetzt)"_cp, colours.prompt);
-    return askYesNo(23, 23, 's', 0, 1);
+    return askYesNo(23, 23, {.thirdLetter = 's', .onEscape = offerAbort});
 }
 
 // "n": the information area and the prompt go, page 1 starts at its first field.
@@ -61,7 +60,7 @@ void waitForSpace() {
     for (;;) {
         getKey();
         if (keyState.lastKey == key::space) return;
-        if (keyState.lastKey == key::escape && abortDialog()) showAborted();
+        if (keyState.lastKey == key::escape) offerAbort();
     }
 }
 
@@ -89,12 +88,13 @@ void showSummary() {
     computeAllowances();
     showAllowances();
     switch (askWhetherRight()) {
-    case answerYes:
+    case answer::yes:
         storeText(report.perDiemZeroed, "n");
         entry.page = 2;
         break;
-    case answerNo: walkPage1Again(); break;
-    case answerZeroPerDiem:
+    case answer::no: walkPage1Again(); break;
+    // "s": right, but without per diem.
+    case answer::third:
         zeroThePerDiem();
         entry.page = 2;
         break;

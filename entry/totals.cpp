@@ -1,6 +1,7 @@
 // The totals screen at the end of page 2: gross, net and VAT of every expense line
 // and the grand total of the report, and the final "Eingaben richtig? (j/n)" that
 // saves the report ("j") or walks page 2 again ("n").
+#include "common/abort.h"
 #include "common/allowances.h"
 #include "common/fieldtext.h"
 #include "common/lineedit.h"
@@ -59,7 +60,7 @@ void showTotals() {
     showExpenseResults();
     showGrandTotal();
     askWhetherRight();
-    if (askYesNo(23, 23, 0, 0, 1) == 0) {
+    if (askYesNo(23, 23, {.onEscape = offerAbort}) == answer::yes) {
         entry.page = 0;
         return;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/abort.h"
 #include "common/help.h"
 #include "common/messages.h"
 #include "common/screen.h"
@@ -75,7 +76,7 @@ int runEditMenu() {
     for (;;) {
         getKey();
         if (keyState.lastKey == key::escape) {
-            if (abortDialog() == 1) showAborted();
+            offerAbort();
         } else if (keyState.lastKey == 0) {
             handleExtendedKey();
         } else if (const int choice = itemOfKey(); choice != 0) {

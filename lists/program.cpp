@@ -6,6 +6,7 @@
 #include "common/chaining.h"
 #include "common/messages.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "lists/menu.h"
 #include "lists/selection.h"
 #include "lists/single.h"

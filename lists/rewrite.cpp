@@ -36,7 +36,7 @@ void openTemporaryFile() {
 void removeRecordAt(int position) {
     openTemporaryFile();
     closeDataFile(annualSlot);
-    openDataFile(reportYear.extension, "r", 0, annualSlot);
+    openDataFile(reportYear.extension, "r", OnFailure::reportIt, annualSlot);
     std::FILE* temporary = openFiles.slot[temporarySlot];
     for (int current = 1;; ++current) {
         if (current == position) {

@@ -99,9 +99,9 @@ int askTraveller() {
     drawBox(10, 16, 32, 4, 0, colours.box);
     putText(11, 18, "Bearbeitung gesamt?     (j/n)"_cp, colours.box);
     putText(12, 19, "n = nur für einen Reisenden "_cp, colours.box);
-    const int answer = askYesNo(11, 45, 0, 1, 0);
-    if (answer == key::escape) return 1;
-    if (answer == 0) {
+    const int choice = askYesNo(11, 45, {.startOn = StartOn::j});
+    if (choice == answer::escape) return 1;
+    if (choice == answer::yes) {
         putText(11, 36, "           ", colours.box);
         putText(12, 19, "                            ", colours.box);
         return 0;
@@ -142,7 +142,7 @@ int askSelection(int choice) {
 }
 
 void readSelectionFile() {
-    if (openDataFile("jhr", "r", 1, 0) != 0) return;
+    if (openDataFile("jhr", "r", OnFailure::returnIt, 0) != 0) return;
     readSelectionField(listSelection.year);
     readSelectionField(listSelection.month);
     readSelectionField(listSelection.departureDay);
@@ -152,7 +152,7 @@ void readSelectionFile() {
 }
 
 void writeSelectionFile() {
-    if (openDataFile("jhr", "w", 1, 1) != 0) return;
+    if (openDataFile("jhr", "w", OnFailure::returnIt, 1) != 0) return;
     std::fprintf(openFiles.slot[1], "%s^%s^%s^%s^%s^", listSelection.year, listSelection.month,
                  listSelection.departureDay, listSelection.travellerName, listSelection.department);
     closeDataFile(1);

@@ -25,9 +25,9 @@ constexpr std::string_view sixtyBlanks = "                                      
 enum class Answer { yes, no, escape };
 
 Answer ask(int row, int column) {
-    const int answer = askYesNo(row, column, 0, 0, 0);
-    if (answer == key::escape) return Answer::escape;
-    return answer == 0 ? Answer::yes : Answer::no;
+    const int choice = askYesNo(row, column);
+    if (choice == answer::escape) return Answer::escape;
+    return choice == answer::yes ? Answer::yes : Answer::no;
 }
 
 void showValue(int row, std::string_view label, const char* value) {
@@ -50,7 +50,7 @@ Answer offerCandidate() {
 // The record position of the accepted report, 0 when none was accepted, -1 on Esc.
 int findReport() {
     closeDataFile(0);
-    openDataFile(reportYear.extension, "r", 0, 0);
+    openDataFile(reportYear.extension, "r", OnFailure::reportIt, 0);
     quibdrp.recordPosition = 0;
     for (;;) {
         const MatchResult result = readNextMatch(1);

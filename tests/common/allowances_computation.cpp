@@ -281,7 +281,7 @@ TEST_F(AllowancesTest, ShortFactorFileRepeatsItsLastNumber) {
 TEST_F(AllowancesTest, FactorLookupLeavesTheFileInSlotZeroAlone) {
     dir.write("quib.96", "1996^");
     setReportYear("1996");
-    ASSERT_EQ(openDataFile("96", "r", 0, 0), 0);
+    ASSERT_EQ(openDataFile("96", "r", OnFailure::reportIt, 0), 0);
     std::FILE* annualFile = openFiles.slot[0];
     EXPECT_EQ(factorLookup(16.0), double(0.7f));
     EXPECT_EQ(openFiles.slot[0], annualFile);

@@ -4,6 +4,7 @@
 #include "common/help.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "tests/common/screen_fixture.h"
 
 using namespace screen_fixture;
@@ -107,7 +108,7 @@ TEST(HelpPage, KeepsAFileTheScreenHasOpenInSlotZero) {
     dir.write("quib.lnd", "Belgien^Inland^");
     const auto result = runIn(dir, "{Esc}", [] {
         drawBackground();
-        openDataFile("lnd", "r", 0, 0);
+        openDataFile("lnd", "r", OnFailure::reportIt, 0);
         char field[21];
         readField(field);
         showHelpPage(201);

@@ -4,6 +4,7 @@
 #include "common/help.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "tests/common/screen_fixture.h"
 
 using namespace screen_fixture;
@@ -25,7 +26,7 @@ headless::Result view(const std::string& fileBytes, const std::string& keys) {
     dir.write("quib.erp", fileBytes);
     return runIn(dir, keys, [] {
         loadStartup();
-        openDataFile("erp", "rb", 0, 0);
+        openDataFile("erp", "rb", OnFailure::reportIt, 0);
         viewTextFile(17, 5);
         say(openFiles.slot[0] == nullptr ? "closed" : "open");
     });

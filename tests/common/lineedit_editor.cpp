@@ -2,10 +2,12 @@
 // yes/no prompt, driven by key scripts on the headless console.
 #include <gtest/gtest.h>
 
+#include "common/abort.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "tests/common/screen_fixture.h"
 
 using namespace screen_fixture;
@@ -118,8 +120,7 @@ namespace {
 struct YesNoCase {
     const char* keys;
     char third;
-    int startOnJ;
-    int escAborts;
+    StartOn startOn;
     int result;
 };
 
@@ -127,21 +128,21 @@ struct YesNoCase {
 
 TEST(AskYesNo, AnswersByLetterOrByTheLetterUnderTheCursor) {
     const YesNoCase cases[] = {
-        {"{Enter}", 0, 0, 0, 1},
-        {"{Left}{Enter}", 0, 0, 0, 0},
-        {"{Left}{Left}{Enter}", 0, 0, 0, 0},
-        {"{Left}{Right}{Enter}", 0, 0, 0, 1},
-        {"{Right}{Enter}", 0, 0, 0, 1},
-        {"J", 0, 0, 0, 0},
-        {"N", 0, 1, 0, 1},
-        {"x{F1}{Down}j", 0, 0, 0, 0},
-        {"{Enter}", 0, 1, 0, 0},
-        {"{Esc}", 0, 0, 0, 27},
-        {"{Right}{Enter}", 's', 0, 0, 2},
-        {"{Right}{Right}{Enter}", 's', 0, 0, 2},
-        {"{Right}{Left}{Enter}", 's', 0, 0, 1},
-        {"S", 's', 0, 0, 2},
-        {"s", 0, 0, 0, -1},  // not an answer without a third letter: the script runs out
+        {"{Enter}", 0, StartOn::n, 1},
+        {"{Left}{Enter}", 0, StartOn::n, 0},
+        {"{Left}{Left}{Enter}", 0, StartOn::n, 0},
+        {"{Left}{Right}{Enter}", 0, StartOn::n, 1},
+        {"{Right}{Enter}", 0, StartOn::n, 1},
+        {"J", 0, StartOn::n, 0},
+        {"N", 0, StartOn::j, 1},
+        {"x{F1}{Down}j", 0, StartOn::n, 0},
+        {"{Enter}", 0, StartOn::j, 0},
+        {"{Esc}", 0, StartOn::n, 27},
+        {"{Right}{Enter}", 's', StartOn::n, 2},
+        {"{Right}{Right}{Enter}", 's', StartOn::n, 2},
+        {"{Right}{Left}{Enter}", 's', StartOn::n, 1},
+        {"S", 's', StartOn::n, 2},
+        {"s", 0, StartOn::n, -1},  // not an answer without a third letter: the script runs out
     };
     for (const YesNoCase& c : cases) {
         ScratchDir dir;
@@ -149,7 +150,7 @@ TEST(AskYesNo, AnswersByLetterOrByTheLetterUnderTheCursor) {
         const auto result = runIn(dir, c.keys, [&c] {
             loadStartup();
             putText(11, 12, c.third ? "Eingaben richtig? (j/n/s)"_cp : "Eingaben richtig? (j/n)"_cp, messageAttr);
-            say(std::to_string(askYesNo(11, 33, c.third, c.startOnJ, c.escAborts)));
+            say(std::to_string(askYesNo(11, 33, {.thirdLetter = c.third, .startOn = c.startOn})));
         });
         const std::vector<std::string> expected =
             c.result < 0 ? std::vector<std::string>{} : std::vector<std::string>{std::to_string(c.result)};
@@ -163,7 +164,7 @@ TEST(AskYesNo, EscOpensTheAbortDialogWhenItAborts) {
     const auto result = runIn(dir, "{Esc}{Snap}n{Left}{Enter}", [] {
         loadStartup();
         putText(11, 12, "Eingaben richtig? (j/n)"_cp, textAttr);
-        say(std::to_string(askYesNo(11, 33, 0, 0, 1)));
+        say(std::to_string(askYesNo(11, 33, {.onEscape = offerAbort})));
     });
     ASSERT_EQ(result.snapshots.size(), 1u);
     EXPECT_NE(headless::rowText(result.snapshots[0].cells, 11).find("Programm wirklich abbrechen? (j/n/v)"),

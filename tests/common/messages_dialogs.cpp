@@ -3,11 +3,13 @@
 // after an abort and the printer-ready test.
 #include <gtest/gtest.h>
 
+#include "common/abort.h"
 #include "common/chaining.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "tests/common/screen_fixture.h"
 
 using namespace screen_fixture;

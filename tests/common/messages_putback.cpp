@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/abort.h"
 #include "common/chaining.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "tests/common/screen_fixture.h"
 
 using namespace screen_fixture;
@@ -43,7 +45,7 @@ TEST(PutBack, EveryAbortPutsTheHandedOverReportBackOnce) {
     const Case cases[] = {
         {"break key", "{CtrlC}{Enter}", [] { getKey(); }},
         {"closed terminal", "{Hup}", [] { getKey(); }},
-        {"abort dialog, then the notice", "{Esc}j{Enter}", [] { askYesNo(11, 33, 0, 0, 1); }},
+        {"abort dialog, then the notice", "{Esc}j{Enter}", [] { askYesNo(11, 33, {.onEscape = offerAbort}); }},
         {"notice without the dialog", "{Enter}", [] { showAborted(); }},
     };
     for (const Case& c : cases) {

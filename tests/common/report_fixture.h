@@ -42,10 +42,14 @@ inline std::string dosLines(std::initializer_list<std::string> lines) {
     return joined;
 }
 
-// Runs body headless in the directory; when it ended in the fatal file dialog with
-// exit code 3, the dialog's first line (UTF-8), else "".
+// Runs body headless in the directory with the file failures wired to the fatal
+// file dialog, as the start-up wires them; when it ended in that dialog with exit
+// code 3, the dialog's first line (UTF-8), else "".
 inline std::string fatalDialogLine(const ScratchDir& dir, const std::function<void()>& body) {
-    const auto result = platform::headless::run(testing_support::optionsFor(dir, "{Snap}{Enter}"), body);
+    const auto result = platform::headless::run(testing_support::optionsFor(dir, "{Snap}{Enter}"), [&body] {
+        installFileFailureHandler(fatalFileDialog);
+        body();
+    });
     if (!result.exited || result.exitCode != 3 || result.snapshots.size() != 1) return "";
     return platform::headless::rowText(result.snapshots[0].cells, 11);
 }

@@ -5,6 +5,7 @@
 #include "common/chaining.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "tests/common/screen_fixture.h"
 
 using namespace screen_fixture;

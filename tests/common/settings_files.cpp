@@ -7,6 +7,7 @@
 
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "tests/common/screen_fixture.h"
 
 using namespace screen_fixture;
@@ -22,7 +23,7 @@ std::vector<std::string> readFields(const std::string& bytes, std::size_t size, 
     dir.write("quib.tst", bytes);
     const WorkingIn here(dir);
     std::vector<std::string> fields;
-    EXPECT_EQ(openDataFile("tst", mode, 0, 0), 0);
+    EXPECT_EQ(openDataFile("tst", mode, OnFailure::reportIt, 0), 0);
     char buffer[90];
     std::memset(buffer, '#', sizeof buffer);
     for (int guard = 0; guard < 20 && !fieldFileAtEnd(); ++guard) {
@@ -90,9 +91,9 @@ TEST(DataFiles, NamesAndOpening) {
     EXPECT_STREQ(name, "quib.abcd");
     ScratchDir dir;
     const WorkingIn here(dir);
-    EXPECT_EQ(openDataFile("xyz", "r", 1, 2), 1);
+    EXPECT_EQ(openDataFile("xyz", "r", OnFailure::returnIt, 2), 1);
     EXPECT_EQ(openFiles.slot[2], nullptr);
-    EXPECT_EQ(openDataFile("xyz", "w", 1, 2), 0);
+    EXPECT_EQ(openDataFile("xyz", "w", OnFailure::returnIt, 2), 0);
     EXPECT_NE(openFiles.slot[2], nullptr);
     closeAllFiles();
     EXPECT_EQ(openFiles.slot[2], nullptr);

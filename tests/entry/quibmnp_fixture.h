@@ -15,6 +15,7 @@
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/startup.h"
 #include "entry/menu.h"
 #include "entry/state.h"
 #include "platform/headless.h"

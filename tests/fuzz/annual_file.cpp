@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz_support::holdInput("quib.96", data, size);
     setReportYear("1996");
-    if (openDataFile("96", "r", 1, 0) != 0) return 0;
+    if (openDataFile("96", "r", OnFailure::returnIt, 0) != 0) return 0;
     for (int records = 0; records < 100 && !fieldFileAtEnd(); ++records) {
         resetReport(report);
         readField(report.year);

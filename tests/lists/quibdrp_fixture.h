@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/settings.h"
+#include "common/startup.h"
 #include "lists/program.h"
 #include "lists/state.h"
 #include "platform/headless.h"

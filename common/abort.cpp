@@ -1,5 +1,7 @@
-// The abort dialog "Programm wirklich abbrechen? (j/n/v)" and the temporary exit to
-// the command interpreter that its "v" opens.
+// The abort dialog "Programm wirklich abbrechen? (j/n/v)", the temporary exit to
+// the command interpreter that its "v" opens, and the Esc that offers the dialog.
+#include "common/abort.h"
+
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/screen.h"
@@ -13,16 +15,20 @@ int abortDialog() {
     drawBox(10, 10, 39, 4, 0, colours.message);
     putText(11, 12, "Programm wirklich abbrechen? (j/n/v)"_cp, colours.message);
     putText(12, 14, "v = nur vorübergehend verlassen"_cp, colours.message);
-    int answer;
-    do answer = askYesNo(11, 44, 'v', 0, 0);
-    while (answer == key::escape);
-    if (answer == 0) {
+    int choice;
+    do choice = askYesNo(11, 44, {.thirdLetter = 'v'});
+    while (choice == answer::escape);
+    if (choice == answer::yes) {
         putBackIfEditing();
         return 1;
     }
-    if (answer == 2) dosShell();
+    if (choice == answer::third) dosShell();
     restoreArea(2);
     return 0;
+}
+
+void offerAbort() {
+    if (abortDialog() == 1) showAborted();
 }
 
 namespace {
