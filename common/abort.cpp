@@ -10,7 +10,7 @@
 #include "platform/system.h"
 
 int abortDialog() {
-    errorSignal(440, 40);
+    errorSignal(shortErrorTone);
     saveArea(0, 0, 80, 25, 2);
     drawBox(10, 10, 39, 4, 0, colours.message);
     putText(11, 12, "Programm wirklich abbrechen? (j/n/v)"_cp, colours.message);

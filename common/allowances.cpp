@@ -3,6 +3,7 @@
 // so every amount comes out to the cent as it always has: only the partial days are
 // rounded down to whole DM, full days and meal deductions are not rounded at all.
 #include "common/allowances.h"
+#include "common/fieldtext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/settings.h"
-#include "common/validate.h"
 
 TripFigures trip;
 Amounts amounts;
@@ -46,18 +46,18 @@ double lessMeals(double perDiem, const StretchFigures& s) {
 }
 
 int dayNumberOf(char* dayMonth) {
-    readDayMonth(dayMonth, 0, 0);
+    readDayMonth(dayMonth, TextSource::stored);
     return dates.dayOfYear;
 }
 
 double hoursOf(char* time) {
-    readTime(time, 0);
+    readTime(time, TextSource::stored);
     return dates.timeInHours;
 }
 
 int countExpenseLines() {
     int count = 0;
-    while (count < expenseRowCount && !isBlank(report.expenses[count].expenseText, 0)) ++count;
+    while (count < expenseRowCount && !isBlankText(report.expenses[count].expenseText)) ++count;
     return count;
 }
 
@@ -131,7 +131,7 @@ void computeKmMoney() {
 
 void deriveTripFigures() {
     trip = TripFigures{};
-    while (trip.extraCountries < stretchCount - 1 && !isBlank(report.stretches[trip.extraCountries + 1].country, 0))
+    while (trip.extraCountries < stretchCount - 1 && !isBlankText(report.stretches[trip.extraCountries + 1].country))
         ++trip.extraCountries;
     for (int i = 0; i <= trip.extraCountries; ++i) trip.startDay[i] = dayNumberOf(report.stretches[i].startDate);
     trip.returnDay = dayNumberOf(report.returnDate);

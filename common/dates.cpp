@@ -3,6 +3,7 @@
 // rebuilt in the stored form; a stored text is only turned into its day number or
 // hours. The day checks follow the leap-year flag of the report's year.
 #include "common/dates.h"
+#include "common/fieldtext.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,7 +33,6 @@ const char* const weekdayNames[7] = {
 
 namespace {
 
-constexpr int lowerBox = 1;
 constexpr int timeWidth = 5;
 // Minutes to hours, the factor as the computations have always used it.
 constexpr double hoursPerMinute = 0.016666666666666666;
@@ -101,7 +101,7 @@ void redisplayField(const char* normalised) {
 }
 
 int reject(std::string_view message) {
-    showMessage(message, lowerBox);
+    showMessage(message, MessagePlace::bottom);
     return 1;
 }
 
@@ -116,8 +116,8 @@ void splitStoredDate(const char* text, int& day, int& month) {
     month = twoDigitValue(text, germanForm() ? 3 : 0);
 }
 
-int checkDayMonth(char* text, int redisplay) {
-    if (isBlank(text, 1)) return 1;
+int checkDayMonth(char* text, Redisplay redisplay) {
+    if (refuseBlank(text)) return 1;
     const int width = dateWidth();
     char field[8];
     if (!splitAtSeparators(text, width, field) || (field[1] != ' ' && field[2] != ' ')) return rejectDateFormat();
@@ -131,7 +131,7 @@ int checkDayMonth(char* text, int redisplay) {
         std::snprintf(normalised, sizeof normalised, "%.2s.%.2s.", first, second);
     else
         std::snprintf(normalised, sizeof normalised, "%.2s-%.2s", first, second);
-    if (redisplay) redisplayField(normalised);
+    if (redisplay == Redisplay::inField) redisplayField(normalised);
     int day = 0, month = 0;
     splitStoredDate(normalised, day, month);
     char monthText[3];
@@ -147,7 +147,7 @@ int checkDayMonth(char* text, int redisplay) {
 
 int checkTime(char* text) {
     // A blank time is 0 o'clock: the digit 0 in the first place.
-    const bool blank = isBlank(text, 0);
+    const bool blank = isBlankText(text);
     if (blank && text[0] != '\0') text[0] = '0';
     char field[timeWidth + 1];
     const bool digitsAndBlanks = splitAtSeparators(text, timeWidth, field);
@@ -171,15 +171,15 @@ int checkTime(char* text) {
 
 int dateWidth() { return germanForm() ? 6 : 5; }
 
-int readDayMonth(char* text, int check, int redisplay) {
-    if (check) return checkDayMonth(text, redisplay);
+int readDayMonth(char* text, TextSource source, Redisplay redisplay) {
+    if (source == TextSource::typed) return checkDayMonth(text, redisplay);
     int day = 0, month = 0;
     splitStoredDate(text, day, month);
     dates.dayOfYear = std::int16_t(dayOfYearOf(day, month));
     return 0;
 }
 
-int dayOfYearToDayMonth(int dayNumber, int redisplay) {
+int dayOfYearToDayMonth(int dayNumber, Redisplay redisplay) {
     int month = 0;
     while (dayNumber > 0 && month < 12) dayNumber -= monthLengths[leapRow()][++month];
     // Day 0 and days past the year's end have no month: never wrapped into the next year.
@@ -188,11 +188,11 @@ int dayOfYearToDayMonth(int dayNumber, int redisplay) {
     char text[16], digits[16];
     std::snprintf(digits, sizeof digits, "%d %d", germanForm() ? day : month, germanForm() ? month : day);
     std::snprintf(text, sizeof text, "%-*s", dateWidth(), digits);
-    return readDayMonth(text, 1, redisplay);
+    return readDayMonth(text, TextSource::typed, redisplay);
 }
 
-int readTime(char* text, int check) {
-    if (check) return checkTime(text);
+int readTime(char* text, TextSource source) {
+    if (source == TextSource::typed) return checkTime(text);
     dates.timeInHours = twoDigitValue(text, 0) + twoDigitValue(text, 3) * hoursPerMinute;
     return 0;
 }

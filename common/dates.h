@@ -20,12 +20,14 @@ extern const char* const weekdayNames[7];
 // 6 in the German form ("tt.mm.jj"), 5 in the ISO form.
 int dateWidth();
 
-// check = 1: validate and normalise a typed text (the result goes to
-// lineEdit.inputBuffer); check = 0: only compute dayOfYear from a stored text.
-// redisplay = 1 writes the normalised text over the field being edited.
-int readDayMonth(char* text, int check, int redisplay);
-int dayOfYearToDayMonth(int dayNumber, int redisplay);
-int readTime(char* text, int check);
+// A typed text is checked and normalised (the result goes to lineEdit.inputBuffer);
+// of a stored text only dayOfYear or timeInHours is computed.
+enum class TextSource { typed, stored };
+// Whether the normalised date is written back over the field being edited.
+enum class Redisplay { none, inField };
+int readDayMonth(char* text, TextSource source, Redisplay redisplay = Redisplay::none);
+int dayOfYearToDayMonth(int dayNumber, Redisplay redisplay);
+int readTime(char* text, TextSource source);
 int validateMonth(const char* text);
 
 // Fills today, todayDayMonth, currentYear and weekday from the clock.

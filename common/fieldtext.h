@@ -23,6 +23,13 @@ void storeText(char (&field)[N], std::string_view text) {
     field[length] = '\0';
 }
 
+// True when the text is empty or only blanks: a field not filled in.
+inline bool isBlankText(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c)
+        if (*c != ' ') return false;
+    return true;
+}
+
 // Fills a fixed-width field with blanks to its width: a field not filled in.
 template <std::size_t N>
 void fillWithBlanks(char (&field)[N]) {

@@ -19,7 +19,7 @@ void putBackIfEditing() {
 void breakHandler() {
     drawProgramFrame();
     setCursorForm(CursorForm::hidden);
-    errorSignal(440, 400);
+    errorSignal(longErrorTone);
     putBackIfEditing();
     drawBox(10, 10, 39, 6, 0, colours.message);
     putText(11, 12, "Mit CTRL+C / CTRL+BREAK abgebrochen!"_cp, colours.message);
@@ -38,7 +38,7 @@ void terminationHandler() {
 
 void criticalErrorHandler() {
     setCursorForm(CursorForm::hidden);
-    errorSignal(440, 400);
+    errorSignal(longErrorTone);
     drawBox(10, 10, 43, 4, 0, colours.message);
     putText(11, 12, "Kritischer Fehler! Ergebnis undefiniert!"_cp, colours.message);
     putText(12, 12, "Programm wird abgebrochen, Taste drücken"_cp, colours.message);

@@ -56,9 +56,9 @@ int getKey() {
     return keyState.lastScanCode;
 }
 
-void errorSignal(int frequencyHz, int durationMs) {
+void errorSignal(Tone tone) {
     switch (settings.errorSignalMode) {
-    case 1: platform::playTone(frequencyHz, durationMs); break;
+    case 1: platform::playTone(tone.frequencyHz, tone.durationMs); break;
     case 2: platform::ringBell(); break;
     default: break;
     }

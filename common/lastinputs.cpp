@@ -5,10 +5,10 @@
 #include <cstring>
 #include <span>
 
+#include "common/fieldtext.h"
 #include "common/recordform.h"
 #include "common/report.h"
 #include "common/settings.h"
-#include "common/validate.h"
 #include "platform/dosfile.h"
 
 namespace {
@@ -57,7 +57,7 @@ LastInputs mergedWithPrevious(const LastInputs& previous) {
     copyText(next.destination, report.destination);
     copyText(next.purpose, report.purpose);
     for (int i = 0; i < stretchCount; ++i) {
-        const bool keepPrevious = i > 0 && isBlank(report.stretches[i].country, 0);
+        const bool keepPrevious = i > 0 && isBlankText(report.stretches[i].country);
         copyText(next.country[i], keepPrevious ? previous.country[i] : report.stretches[i].country);
         copyText(next.breakfasts[i], keepPrevious ? previous.breakfasts[i] : report.stretches[i].breakfasts);
         copyText(next.mainMeals[i], keepPrevious ? previous.mainMeals[i] : report.stretches[i].mainMeals);
@@ -65,7 +65,7 @@ LastInputs mergedWithPrevious(const LastInputs& previous) {
     copyText(next.departureTime, report.departureTime);
     copyText(next.returnTime, report.returnTime);
     for (int row = 0; row < expenseRowCount; ++row)
-        next.expenses[row] = isBlank(report.expenses[row].expenseText, 0) ? previous.expenses[row] : report.expenses[row];
+        next.expenses[row] = isBlankText(report.expenses[row].expenseText) ? previous.expenses[row] : report.expenses[row];
     copyText(next.kmAtReturn, report.kmAtReturn);
     copyText(next.kmRate, report.kmRate);
     copyText(next.kmVatRate, report.kmVatRate);

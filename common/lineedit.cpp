@@ -90,7 +90,7 @@ void showForbiddenBox() {
     drawBox(19, 10, 52, 3, 2, colours.message);
     putText(20, 12, "\"^\", \"_\" und \"¡\" dürfen nicht eingegeben werden"_cp, colours.message);
     messageState.forbiddenBoxShown = 1;
-    errorSignal(440, 40);
+    errorSignal(shortErrorTone);
 }
 
 void removeLeadingBlanks(int width) {

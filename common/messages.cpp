@@ -20,12 +20,12 @@ std::uint8_t readable(std::uint8_t attribute) { return attribute != 0 ? attribut
 
 }  // namespace
 
-void showMessage(std::string_view text, int position) {
-    const int row = 19 * position + 2;
+void showMessage(std::string_view text, MessagePlace place) {
+    const int row = place == MessagePlace::top ? 2 : 21;
     drawBox(row, 5, int(text.size()) + 3, 3, 1, colours.message);
     putText(row + 1, 7, text, colours.message);
     messageState.messageShown = 1;
-    errorSignal(440, 40);
+    errorSignal(shortErrorTone);
 }
 
 void clearMessage() {
@@ -51,7 +51,7 @@ void endProgram(int exitCode) {
 }
 
 void fatalFileDialog(std::string_view fileName) {
-    errorSignal(440, 40);
+    errorSignal(shortErrorTone);
     const std::uint8_t colour = readable(colours.message);
     drawBox(10, 10, 44, 6, 0, colour);
     putText(11, 12, "Datei          kann nicht geöffnet werden"_cp, colour);
@@ -87,7 +87,7 @@ int waitPrinterReady() {
         // A port name other than LPT1 to LPT3 names no printer: it is never ready.
         const bool ioError = port < 0 || port > 2 || (platform::printerStatus(port) & 8) != 0;
         if (!ioError) return 0;
-        showMessage("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, 0);
+        showMessage("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, MessagePlace::top);
         getKey();
         clearMessage();
         if (keyState.lastKey == key::escape) return 1;

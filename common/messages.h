@@ -19,8 +19,9 @@ struct MessageState {
 extern MessageState messageState;
 
 
-// position 0 = box at row 2, 1 = box at row 21.
-void showMessage(std::string_view text, int position);
+// Where the one-line message box stands: at row 2 or at row 21.
+enum class MessagePlace { top, bottom };
+void showMessage(std::string_view text, MessagePlace place);
 void clearMessage();
 
 // The end screen, then the program exit with the code.

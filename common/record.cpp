@@ -3,11 +3,11 @@
 // hand-over file quib.ueb.
 #include <cstring>
 
+#include "common/fieldtext.h"
 #include "common/numbers.h"
 #include "common/recordform.h"
 #include "common/report.h"
 #include "common/settings.h"
-#include "common/validate.h"
 #include "platform/dosfile.h"
 #include "platform/system.h"
 
@@ -95,7 +95,7 @@ void replaceDataFile(const char* extension, const char* newExtension, const std:
 
 void emptyBlankFields(TravelReport& r) {
     forEachBlankableField(r, 0, [](std::span<char> field) {
-        if (isBlank(field.data(), 0)) field[0] = '\0';
+        if (isBlankText(field.data())) field[0] = '\0';
     });
 }
 

@@ -80,7 +80,15 @@ int getKey();
 using RequestHandler = void (*)();
 void installKeyWaitHandlers(RequestHandler onBreak, RequestHandler onTermination);
 
-void errorSignal(int frequencyHz, int durationMs);
+// The acoustic error signal: the tone in the mode "kurz", the bell in "lang".
+struct Tone {
+    int frequencyHz;
+    int durationMs;
+};
+inline constexpr Tone shortErrorTone{440, 40};  // a refused input, a message, a dialog
+inline constexpr Tone longErrorTone{440, 400};  // a break or a critical error
+inline constexpr Tone deletionTone{220, 400};   // the per diem or a whole report is deleted
+void errorSignal(Tone tone);
 void delayMs(std::uint32_t milliseconds);
 
 // Empties the save buffers and resets colours and key state (a fresh program start).

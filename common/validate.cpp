@@ -6,14 +6,13 @@
 
 #include <cstring>
 
+#include "common/fieldtext.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/settings.h"
 #include "platform/cp437.h"
 
 namespace {
-
-constexpr int lowerBox = 1;  // the message box at row 21
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -33,52 +32,51 @@ void writeZero(char* text) {
     if (text[0] != '\0') text[0] = '0';
 }
 
-int reject(std::string_view message, int position) {
-    showMessage(message, position);
+int reject(std::string_view message, MessagePlace place) {
+    showMessage(message, place);
     return 1;
 }
 
 }  // namespace
 
-int isBlank(const char* text, int showMessageFlag) {
-    for (const char* c = text; *c != '\0'; ++c)
-        if (*c != ' ') return 0;
-    if (showMessageFlag) showMessage("Leere Eingabe nicht möglich"_cp, lowerBox);
+int refuseBlank(const char* text) {
+    if (!isBlankText(text)) return 0;
+    showMessage("Leere Eingabe nicht möglich"_cp, MessagePlace::bottom);
     return 1;
 }
 
-int validatePositiveInteger(char* text, int emptyIsError) {
+int validatePositiveInteger(char* text, EmptyInput emptyInput) {
     constexpr std::string_view message = "Nur positive ganze Zahl möglich"_cp;
-    if (isBlank(text, 0)) {
-        if (emptyIsError) return reject(message, lowerBox);
+    if (isBlankText(text)) {
+        if (emptyInput == EmptyInput::refused) return reject(message, MessagePlace::bottom);
         writeZero(text);
         return 0;
     }
     for (const char* c = text; *c != '\0'; ++c)
-        if (!isDigit(*c) && *c != ' ') return reject(message, lowerBox);
+        if (!isDigit(*c) && *c != ' ') return reject(message, MessagePlace::bottom);
     squeezeInnerBlanks(text);
     return 0;
 }
 
 int validateYear(const char* text) {
     const long year = textToInteger(text);
-    if (year < 1980 || year > 2079) return reject("Jahr nur zwischen 1980 und 2079 möglich"_cp, lowerBox);
+    if (year < 1980 || year > 2079) return reject("Jahr nur zwischen 1980 und 2079 möglich"_cp, MessagePlace::bottom);
     return 0;
 }
 
-int validateDecimal(char* text, int negativeAllowed, int messagePosition) {
-    const std::string_view message = negativeAllowed ? "Nur Dezimalzahl, auch negative, möglich"_cp
+int validateDecimal(char* text, Sign sign, MessagePlace place) {
+    const std::string_view message = sign == Sign::negativeAllowed ? "Nur Dezimalzahl, auch negative, möglich"_cp
                                                      : "Nur positive Dezimalzahl möglich"_cp;
-    if (isBlank(text, 0)) {
+    if (isBlankText(text)) {
         writeZero(text);
         return 0;
     }
-    if (!isDigit(text[0]) && !(negativeAllowed && text[0] == '-')) return reject(message, messagePosition);
+    if (!isDigit(text[0]) && !(sign == Sign::negativeAllowed && text[0] == '-')) return reject(message, place);
     int points = 0;
     for (char* c = text + 1; *c != '\0'; ++c) {
         if (*c == ',') *c = '.';
         if (*c == '.') ++points;
-        if ((!isDigit(*c) && *c != '.' && *c != ' ') || points > 1) return reject(message, messagePosition);
+        if ((!isDigit(*c) && *c != '.' && *c != ' ') || points > 1) return reject(message, place);
     }
     squeezeInnerBlanks(text);
     return 0;
@@ -86,5 +84,5 @@ int validateDecimal(char* text, int negativeAllowed, int messagePosition) {
 
 int openAnnualFileForReading() {
     if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) == 0) return 0;
-    return reject("Jahresdatei nicht vorhanden, ESC bricht ab"_cp, lowerBox);
+    return reject("Jahresdatei nicht vorhanden, ESC bricht ab"_cp, MessagePlace::bottom);
 }

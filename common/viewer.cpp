@@ -100,7 +100,7 @@ void viewTextFile(int lines, int firstRow) {
     file.text = readWholeFile(openFiles.slot[0], file.length);
     closeDataFile(0);
     if (file.text == nullptr) {
-        showMessage("Nicht genügend Speicher"_cp, 1);
+        showMessage("Nicht genügend Speicher"_cp, MessagePlace::bottom);
         return;
     }
     indexLines(file);

@@ -58,7 +58,7 @@ void offerCountryList(std::string_view typed, int row, int column) {
     drawBox(12, 6, 65, 3, 1, colours.message);
     putText(13, 8, "Land nicht in Liste. Länderliste ansehen? (j/n)"_cp, colours.message);
     putText(13, 57, "ESC bricht ab"_cp, colours.message);
-    errorSignal(440, 40);
+    errorSignal(shortErrorTone);
     const int choice = askYesNo(13, 53);
     if (choice == answer::escape) showAborted();
     restoreArea(1);

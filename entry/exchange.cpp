@@ -48,7 +48,7 @@ void takeTypedRate() {
 
 // Enter in the rate field: 1 when the rate was accepted.
 int acceptRate(int amountRow) {
-    if (validateDecimal(lineEdit.inputBuffer, 0, 0)) return 0;
+    if (validateDecimal(lineEdit.inputBuffer, Sign::positiveOnly, MessagePlace::top)) return 0;
     entry.lastEnterFailed = 0;
     takeTypedRate();
     if (isOne(entry.exchangeRate)) {

@@ -20,13 +20,11 @@
 
 namespace {
 
-constexpr int topBox = 0;
-
-void prepareReport(int editMode) {
+void prepareReport(EntryMode mode) {
     resetEntryState();
     trip = TripFigures{};
     resetReport(report);
-    if (editMode) {
+    if (mode == EntryMode::handedOver) {
         entry.showStored = 1;
         ++messageState.editModeIndicator;
         readHandover(report);
@@ -78,12 +76,12 @@ int handBack() {
 }
 
 // 1 when the report has been printed on the way.
-int saveReport(int editMode) {
+int saveReport(EntryMode mode) {
     // From here on the report is the stored one: the memory of quib.zwi and the
     // printout take its blank fields empty, as the annual file holds them.
     emptyBlankFields(report);
     appendRecord(report);
-    if (!editMode) {
+    if (mode == EntryMode::newReport) {
         writeLastInputs();
         return 0;
     }
@@ -94,22 +92,22 @@ int saveReport(int editMode) {
 }
 
 void tellNotPrinted() {
-    showMessage("Kein Druck, Abrechnung gespeichert, Taste drücken"_cp, topBox);
+    showMessage("Kein Druck, Abrechnung gespeichert, Taste drücken"_cp, MessagePlace::top);
     getKey();
     clearMessage();
 }
 
 }  // namespace
 
-void enterReport(int editMode) {
-    prepareReport(editMode);
+void enterReport(EntryMode mode) {
+    prepareReport(mode);
     while (entry.page != 0) {
         startPage1();
         runPage1();
         runPage2();
     }
     // An edited report printed at the print question is not printed twice.
-    const int printed = saveReport(editMode);
+    const int printed = saveReport(mode);
     if (settings.immediatePrint && !printed) printCurrentReport();
 }
 

@@ -2,7 +2,9 @@
 // and printing.
 #pragma once
 
-// editMode 1: the report of quib.ueb is edited and the flow ends by starting quibdrp.
-void enterReport(int editMode);
+// A new report, or the report of quib.ueb handed over by quibdrp: its flow ends by
+// starting quibdrp again.
+enum class EntryMode { newReport, handedOver };
+void enterReport(EntryMode mode);
 // The printer-ready test, the "Bitte warten" window and the printout.
 void printCurrentReport();

@@ -53,7 +53,7 @@ void actOn(char digit) {
     switch (digit) {
     case '0': endProgram(exitNormal);
     case '1':
-        enterReport(0);
+        enterReport(EntryMode::newReport);
         entry.menuPosition = 1;
         drawMainMenu();
         break;
@@ -82,7 +82,7 @@ void runQuibmnp(const char* argument) {
     setRunningProgram(ProgramKind::quibmnp, argument);
     loadStartup();
     messageState.editModeIndicator = 0;
-    if (argument != nullptr && std::strcmp(argument, "1") == 0) enterReport(1);
+    if (argument != nullptr && std::strcmp(argument, "1") == 0) enterReport(EntryMode::handedOver);
     entry.menuPosition = menuPositionFromArgument(argument);
     runMainMenu();
 }

@@ -69,7 +69,7 @@ void drawRouteLabels() {
 void showStoredStretch(int stretch) {
     const Stretch& shown = report.stretches[stretch];
     putText(routeRow(stretch), countryColumn, fieldText(shown.country), colours.input);
-    if (isBlank(shown.country, 0)) return;
+    if (isBlankText(shown.country)) return;
     putText(routeRow(stretch), dateColumn, fieldText(shown.startDate), colours.input);
     putText(mealRow(stretch), breakfastColumn, fieldText(shown.breakfasts), colours.input);
     putText(mealRow(stretch), mainMealColumn, fieldText(shown.mainMeals), colours.input);

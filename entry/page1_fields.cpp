@@ -22,10 +22,9 @@ using namespace page1;
 
 namespace {
 
-constexpr int bottomBox = 1;
 
 int acceptNumber(char* text, const FieldPlace& place) {
-    if (validatePositiveInteger(text, 1)) return stayOnField;
+    if (validatePositiveInteger(text, EmptyInput::refused)) return stayOnField;
     storeText(report.number, text);
     showAccepted(place);
     return settings.multipleTravellers ? nameField : purposeField;
@@ -41,7 +40,7 @@ void storeTravellerText(int field, const char* text) {
 }
 
 int acceptTravellerText(int field, char* text, const FieldPlace& place) {
-    if (isBlank(text, 1)) return stayOnField;
+    if (refuseBlank(text)) return stayOnField;
     storeTravellerText(field, text);
     showAccepted(place);
     if (field == destinationField && !settings.routeAndMileage) return departureCountryField;
@@ -49,9 +48,9 @@ int acceptTravellerText(int field, char* text, const FieldPlace& place) {
 }
 
 int acceptKmReading(int field, char* text, const FieldPlace& place) {
-    if (validatePositiveInteger(text, 0)) return stayOnField;
+    if (validatePositiveInteger(text, EmptyInput::readsAsZero)) return stayOnField;
     if (field == kmReturnField && textToInteger(text) < textToInteger(report.kmAtDeparture)) {
-        showMessage("km bei Rückkehr können nicht weniger als bei Abreise sein"_cp, bottomBox);
+        showMessage("km bei Rückkehr können nicht weniger als bei Abreise sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     if (field == kmDepartureField) storeText(report.kmAtDeparture, text);
@@ -61,7 +60,7 @@ int acceptKmReading(int field, char* text, const FieldPlace& place) {
 }
 
 int acceptKmDecimal(int field, char* text, const FieldPlace& place) {
-    if (validateDecimal(text, 0, bottomBox)) return stayOnField;
+    if (validateDecimal(text, Sign::positiveOnly, MessagePlace::bottom)) return stayOnField;
     if (field == kmRateField) storeText(report.kmRate, text);
     else storeText(report.kmVatRate, text);
     showAccepted(place);
@@ -71,7 +70,7 @@ int acceptKmDecimal(int field, char* text, const FieldPlace& place) {
 // An empty year is refused without a message: Enter on the proposed current year
 // is the usual way through.
 int acceptYear(char* text, const FieldPlace& place) {
-    if (isBlank(text, 0) || validatePositiveInteger(text, 1) || validateYear(text)) return stayOnField;
+    if (isBlankText(text) || validatePositiveInteger(text, EmptyInput::refused) || validateYear(text)) return stayOnField;
     storeText(report.year, text);
     setReportYear(fieldText(report.year));
     showAccepted(place);
@@ -83,7 +82,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
         proposeInField(place, dates.todayDayMonth);
         return stayOnField;
     }
-    if (readDayMonth(text, 1, 1)) return stayOnField;
+    if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     storeText(report.stretches[0].startDate, lineEdit.inputBuffer);
     trip.startDay[0] = dates.dayOfYear;
     showAccepted(place);
@@ -91,7 +90,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
 }
 
 int acceptDepartureTime(char* text, const FieldPlace& place) {
-    if (readTime(text, 1)) return stayOnField;
+    if (readTime(text, TextSource::typed)) return stayOnField;
     storeText(report.departureTime, lineEdit.inputBuffer);
     trip.departureHours = dates.timeInHours;
     showAccepted(place);
@@ -101,7 +100,7 @@ int acceptDepartureTime(char* text, const FieldPlace& place) {
 int acceptOvernightAnswer(char* text, const FieldPlace& place) {
     text[0] = text[0] == ' ' ? 'n' : char(std::tolower(static_cast<unsigned char>(text[0])));
     if (text[0] != 'j' && text[0] != 'n') {
-        showMessage("Nur \"j\" oder \"n\" möglich"_cp, bottomBox);
+        showMessage("Nur \"j\" oder \"n\" möglich"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.overnightAllowance, text);
@@ -111,7 +110,7 @@ int acceptOvernightAnswer(char* text, const FieldPlace& place) {
 
 // After the main meals of the last stretch in use page 1 is complete.
 int acceptMealCount(int field, char* text, const FieldPlace& place) {
-    if (validatePositiveInteger(text, 0)) return stayOnField;
+    if (validatePositiveInteger(text, EmptyInput::readsAsZero)) return stayOnField;
     Stretch& stretch = report.stretches[stretchOfMealField(field)];
     if (isBreakfastField(field)) {
         storeText(stretch.breakfasts, text);

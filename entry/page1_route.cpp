@@ -23,7 +23,6 @@ using namespace page1;
 
 namespace {
 
-constexpr int bottomBox = 1;
 constexpr int countryWidth = 20;
 constexpr std::string_view homeCountryField = "Inland              ";
 constexpr std::string_view oneDayHomeCountryField = "Inland (eintägig)   "_cp;
@@ -95,7 +94,7 @@ int acceptDepartureCountry(char* text) {
     // The route is entered again: whether it is a one-day trip is asked anew.
     setOneDayTrip('n');
     const std::string_view typed(text, countryWidth);
-    if (isBlank(text, 0) || typed == oneDayHomeCountryField) {
+    if (isBlankText(text) || typed == oneDayHomeCountryField) {
         homeCountryField.copy(text, countryWidth);
         putText(7, 13, homeCountryField, colours.input);
     }
@@ -104,7 +103,7 @@ int acceptDepartureCountry(char* text) {
 }
 
 int acceptNewCountry(int field, char* text, const FieldPlace& place) {
-    if (isBlank(text, 0)) {
+    if (isBlankText(text)) {
         clearRouteFrom(trip.extraCountries + 1);
         return returnDateField;
     }
@@ -117,10 +116,10 @@ int acceptNewCountry(int field, char* text, const FieldPlace& place) {
 }
 
 int acceptStretchDate(int field, char* text, const FieldPlace& place) {
-    if (readDayMonth(text, 1, 1)) return stayOnField;
+    if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     const int stretch = stretchOfRouteField(field);
     if (dates.dayOfYear <= trip.startDay[stretch - 1]) {
-        showMessage("Datum muß später als letztes Datum sein"_cp, bottomBox);
+        showMessage("Datum muß später als letztes Datum sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.stretches[stretch].startDate, lineEdit.inputBuffer);
@@ -140,9 +139,9 @@ int acceptReturnDate(char* text, const FieldPlace& place) {
         proposeInField(place, dates.todayDayMonth);
         return stayOnField;
     }
-    if (readDayMonth(text, 1, 1)) return stayOnField;
+    if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     if (dates.dayOfYear < trip.startDay[trip.extraCountries]) {
-        showMessage("Datum früher als letztes Datum nicht möglich"_cp, bottomBox);
+        showMessage("Datum früher als letztes Datum nicht möglich"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.returnDate, lineEdit.inputBuffer);
@@ -153,14 +152,14 @@ int acceptReturnDate(char* text, const FieldPlace& place) {
 }
 
 int acceptReturnTime(char* text, const FieldPlace& place) {
-    if (readTime(text, 1)) return stayOnField;
+    if (readTime(text, TextSource::typed)) return stayOnField;
     const double hours = dates.timeInHours;
     if (hours == 0.0) {
-        showMessage("Rückkehr um 00.00 Uhr ist sinnlos"_cp, bottomBox);
+        showMessage("Rückkehr um 00.00 Uhr ist sinnlos"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     if (isSameDayReturn() && hours <= trip.departureHours) {
-        showMessage("Rückkehr kann nicht vor Abreise sein"_cp, bottomBox);
+        showMessage("Rückkehr kann nicht vor Abreise sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.returnTime, lineEdit.inputBuffer);

@@ -122,7 +122,7 @@ void refuseWithBox(std::string_view firstLine, std::string_view secondLine) {
     putText(21, 37, firstLine, colours.message);
     putText(22, 37, secondLine, colours.message);
     messageState.messageShown = 1;
-    errorSignal(440, 40);
+    errorSignal(shortErrorTone);
 }
 
 // An empty text ends the list at this line: it and all below are emptied.
@@ -151,7 +151,7 @@ int acceptText(const ExpenseField& field) {
         return 0;
     }
     // Only the receipt number is left when nothing was typed in front of it.
-    if (isBlank(lineEdit.inputBuffer, 0) || text.front() == '(') {
+    if (isBlankText(lineEdit.inputBuffer) || text.front() == '(') {
         endExpenseList(field.line);
         return 1;
     }
@@ -163,7 +163,7 @@ int acceptText(const ExpenseField& field) {
 // The amount typed times the rate in force, in DM.
 int acceptAmount(const ExpenseField& field) {
     clearPromptLine();
-    if (validateDecimal(lineEdit.inputBuffer, 1, 1)) return 0;
+    if (validateDecimal(lineEdit.inputBuffer, Sign::negativeAllowed, MessagePlace::bottom)) return 0;
     char stored[amountWidth + 1];
     formatSignificant(textToDouble(lineEdit.inputBuffer) * textToDouble(entry.exchangeRate), 7, stored);
     const double amount = textToDouble(stored);
@@ -174,7 +174,7 @@ int acceptAmount(const ExpenseField& field) {
     blankForeignCurrencyMark(field.row);
     clearRow22();
     if (amount > largestAmount) {
-        showMessage("Nur Ausgaben kleiner als 9999.99 DM möglich"_cp, 1);
+        showMessage("Nur Ausgaben kleiner als 9999.99 DM möglich"_cp, MessagePlace::bottom);
         return 0;
     }
     storeText(report.expenses[field.line].grossAmount, stored);
@@ -183,12 +183,12 @@ int acceptAmount(const ExpenseField& field) {
 }
 
 int acceptVatRate(const ExpenseField& field) {
-    if (validateDecimal(lineEdit.inputBuffer, 0, 1)) return 0;
+    if (validateDecimal(lineEdit.inputBuffer, Sign::positiveOnly, MessagePlace::bottom)) return 0;
     char stored[vatRateWidth + 1];
     formatSignificant(textToDouble(lineEdit.inputBuffer), 6, stored);
     const double rate = textToDouble(stored);
     if (rate >= vatRateLimit) {
-        showMessage("Nur Mw.-Steuersätze kleiner als 50% möglich"_cp, 1);
+        showMessage("Nur Mw.-Steuersätze kleiner als 50% möglich"_cp, MessagePlace::bottom);
         return 0;
     }
     char shown[inputBufferSize];

@@ -46,11 +46,11 @@ void recallDate(int field, const FieldPlace& place) {
         proposeInField(place, fieldText(report.stretches[trip.extraCountries].startDate));
     } else if (field == departureDateField) {
         // Nothing remembered, nothing proposed.
-        if (isBlank(lastInputs.returnDate, 0)) return;
-        readDayMonth(lastInputs.returnDate, 0, 0);
-        dayOfYearToDayMonth(dates.dayOfYear + 1, 1);
+        if (isBlankText(lastInputs.returnDate)) return;
+        readDayMonth(lastInputs.returnDate, TextSource::stored);
+        dayOfYearToDayMonth(dates.dayOfYear + 1, Redisplay::inField);
     } else {
-        dayOfYearToDayMonth(trip.startDay[stretchOfRouteField(field) - 1] + 1, 1);
+        dayOfYearToDayMonth(trip.startDay[stretchOfRouteField(field) - 1] + 1, Redisplay::inField);
     }
     if (dateWidth() == 5) blankCells(place.row, place.column + place.width, 1, colours.text);
 }

@@ -73,7 +73,7 @@ void zeroThePerDiem() {
         putText(14 + stretch, 41, "0 ", colours.input);
     }
     showPerDiemRow();
-    errorSignal(220, 400);
+    errorSignal(deletionTone);
     clearPromptLine();
     putText(23, 1, " Tagegeld gelöscht, zur Fortsetzung Leertaste drücken "_cp, colours.message);
     waitForSpace();

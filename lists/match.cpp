@@ -22,7 +22,7 @@ bool fitsDateForm() {
 }
 
 [[noreturn]] void abortForDateForm() {
-    errorSignal(440, 40);
+    errorSignal(shortErrorTone);
     drawBox(19, 12, 43, 4, 0, colours.message);
     putText(20, 14, "Datumsformat ist falsch eingestellt!"_cp, colours.message);
     putText(21, 14, "Taste drücken, Programm wird abgebrochen"_cp, colours.message);

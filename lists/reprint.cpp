@@ -9,16 +9,10 @@
 #include "lists/match.h"
 #include "platform/cp437.h"
 
-namespace {
-
-constexpr int bottomBox = 1;
-
-}  // namespace
-
 bool printStoredReport() {
     computeReportFigures();
     if (printReport()) return true;
-    showMessage("Kein Druck, Taste drücken"_cp, bottomBox);
+    showMessage("Kein Druck, Taste drücken"_cp, MessagePlace::bottom);
     getKey();
     clearMessage();
     return false;

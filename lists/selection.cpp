@@ -47,7 +47,7 @@ int editSelectionField(int row, int column, int width, const char (&remembered)[
 }
 
 int acceptYear(char* text) {
-    if (isBlank(text, 1) || validatePositiveInteger(text, 1) || validateYear(text)) return stayOnField;
+    if (refuseBlank(text) || validatePositiveInteger(text, EmptyInput::refused) || validateYear(text)) return stayOnField;
     keep(listSelection.year, text);
     setReportYear(listSelection.year);
     closeDataFile(0);
@@ -65,7 +65,7 @@ void toTwoDigits(char* month) {
 }
 
 int acceptMonth(char* text) {
-    if (isBlank(text, 1) || validatePositiveInteger(text, 1) || validateMonth(text)) return stayOnField;
+    if (refuseBlank(text) || validatePositiveInteger(text, EmptyInput::refused) || validateMonth(text)) return stayOnField;
     toTwoDigits(text);
     keep(listSelection.month, text);
     putText(lineEdit.fieldRow, lineEdit.fieldColumn, listSelection.month, colours.input);
@@ -74,13 +74,13 @@ int acceptMonth(char* text) {
 
 int acceptDepartureDay(char* text) {
     // The check leaves the normalised day in the input buffer and on the screen.
-    if (readDayMonth(text, 1, 1)) return stayOnField;
+    if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     keep(listSelection.departureDay, lineEdit.inputBuffer);
     return 0;
 }
 
 int acceptName(char* text, char (&field)[31]) {
-    if (isBlank(text, 1)) return stayOnField;
+    if (refuseBlank(text)) return stayOnField;
     keep(field, text);
     return 0;
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int bottomBox = 1;
 constexpr std::string_view sixtyBlanks = "                                                            ";
 
 enum class Answer { yes, no, escape };
@@ -75,7 +74,7 @@ constexpr std::string_view workVerbs[3] = {"übergeben"_cp, "gelöscht"_cp, "ged
 std::uint8_t actionColour(int choice) { return choice == 2 ? colours.message : colours.box; }
 
 bool confirmAction(int choice) {
-    if (choice == 2) errorSignal(220, 400);
+    if (choice == 2) errorSignal(deletionTone);
     const std::uint8_t colour = actionColour(choice);
     drawBox(6, 20, 37, 3, 0, colour);
     putText(7, 22, "Abrechnung", colour);
@@ -121,7 +120,7 @@ void takeBackHandover() {
     readHandover(report);
     appendRecord(report);
     platform::removeFile("quib.ueb");
-    showMessage("Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken"_cp, bottomBox);
+    showMessage("Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken"_cp, MessagePlace::bottom);
     getKey();
     clearMessage();
 }

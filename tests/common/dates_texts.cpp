@@ -77,7 +77,7 @@ TEST(DatesTest, TypedDayAndMonth) {
         dateForm(c.dotted, c.year);
         char text[8];
         std::snprintf(text, sizeof text, "%s", c.typed);
-        EXPECT_EQ(readDayMonth(text, 1, 0), c.result) << '"' << c.typed << '"';
+        EXPECT_EQ(readDayMonth(text, TextSource::typed, Redisplay::none), c.result) << '"' << c.typed << '"';
         EXPECT_STREQ(lineEdit.inputBuffer, c.normalised) << '"' << c.typed << '"';
         EXPECT_EQ(dates.dayOfYear, c.dayOfYear) << '"' << c.typed << '"';
         EXPECT_EQ(shownMessage(1), c.message) << '"' << c.typed << '"';
@@ -90,18 +90,18 @@ TEST(DatesTest, NormalisedDateIsWrittenOverTheFieldInTheMenuColour) {
     lineEdit.fieldRow = 8;
     lineEdit.fieldColumn = 46;
     char text[] = "3 5   ";
-    EXPECT_EQ(readDayMonth(text, 1, 1), 0);
+    EXPECT_EQ(readDayMonth(text, TextSource::typed, Redisplay::inField), 0);
     EXPECT_EQ(screenText(8, 46, 6), "03.05.");
     EXPECT_EQ(platform::screenMemory()[8][46].attribute, 0x70);
 
     // The field shows the normalised text even when the day is then rejected.
     char rejected[] = "31 4  ";
-    EXPECT_EQ(readDayMonth(rejected, 1, 1), 1);
+    EXPECT_EQ(readDayMonth(rejected, TextSource::typed, Redisplay::inField), 1);
     EXPECT_EQ(screenText(8, 46, 6), "31.04.");
 
     forgetMessages();
     char quiet[] = "4 6   ";
-    EXPECT_EQ(readDayMonth(quiet, 1, 0), 0);
+    EXPECT_EQ(readDayMonth(quiet, TextSource::typed, Redisplay::none), 0);
     EXPECT_EQ(screenText(8, 46, 6), "      ");
 }
 
@@ -125,7 +125,7 @@ TEST(DatesTest, StoredDateGivesItsDayNumberWithoutChecks) {
         dateForm(c.dotted, c.year);
         char text[8];
         std::snprintf(text, sizeof text, "%s", c.stored);
-        EXPECT_EQ(readDayMonth(text, 0, 1), 0) << c.stored;
+        EXPECT_EQ(readDayMonth(text, TextSource::stored, Redisplay::inField), 0) << c.stored;
         EXPECT_EQ(dates.dayOfYear, c.dayOfYear) << c.stored << " in " << c.year;
         EXPECT_EQ(shownMessage(1), "");
     }
@@ -148,7 +148,7 @@ TEST(DatesTest, DayNumberBackToDayAndMonth) {
     };
     for (const DayNumberCase& c : cases) {
         dateForm(c.dotted, c.year);
-        EXPECT_EQ(dayOfYearToDayMonth(c.dayNumber, 0), c.result) << c.dayNumber;
+        EXPECT_EQ(dayOfYearToDayMonth(c.dayNumber, Redisplay::none), c.result) << c.dayNumber;
         EXPECT_STREQ(lineEdit.inputBuffer, c.normalised) << c.dayNumber;
         EXPECT_EQ(shownMessage(1), c.result ? monthMessage : "") << c.dayNumber;
         EXPECT_EQ(dates.dayOfYear, c.result ? 0 : c.dayNumber) << c.dayNumber;
@@ -184,7 +184,7 @@ TEST(DatesTest, TypedTime) {
         dates.timeInHours = 0.0;
         char text[8];
         std::snprintf(text, sizeof text, "%s", c.typed);
-        EXPECT_EQ(readTime(text, 1), c.result) << '"' << c.typed << '"';
+        EXPECT_EQ(readTime(text, TextSource::typed), c.result) << '"' << c.typed << '"';
         EXPECT_STREQ(lineEdit.inputBuffer, c.normalised) << '"' << c.typed << '"';
         EXPECT_EQ(dates.timeInHours, c.hours) << '"' << c.typed << '"';
         EXPECT_EQ(shownMessage(1), c.message) << '"' << c.typed << '"';
@@ -197,17 +197,17 @@ TEST(DatesTest, TimeIsAlwaysWrittenOverTheField) {
     lineEdit.fieldRow = 12;
     lineEdit.fieldColumn = 60;
     char text[] = "24 ";
-    EXPECT_EQ(readTime(text, 1), 1);
+    EXPECT_EQ(readTime(text, TextSource::typed), 1);
     EXPECT_EQ(screenText(12, 60, 5), "24.00");
     EXPECT_EQ(platform::screenMemory()[12][60].attribute, 0x70);
 }
 
 TEST(DatesTest, StoredTimeGivesItsHours) {
     char time[] = "17.30";
-    EXPECT_EQ(readTime(time, 0), 0);
+    EXPECT_EQ(readTime(time, TextSource::stored), 0);
     EXPECT_EQ(dates.timeInHours, 17.5);
     char empty[] = "";
-    EXPECT_EQ(readTime(empty, 0), 0);
+    EXPECT_EQ(readTime(empty, TextSource::stored), 0);
     EXPECT_EQ(dates.timeInHours, 0.0);
 }
 

@@ -48,8 +48,8 @@ TEST(ShowMessage, SecondMessageSavesTheFirstBoxAndTheInputRemovesOnlyTheSecond) 
     writeStartupFiles(dir);
     const auto result = runIn(dir, "{Snap}{Enter}", [] {
         drawBackground();
-        showMessage("Erste Meldung"_cp, 1);
-        showMessage("Zweite Meldung, länger"_cp, 1);
+        showMessage("Erste Meldung"_cp, MessagePlace::bottom);
+        showMessage("Zweite Meldung, länger"_cp, MessagePlace::bottom);
         inputField(5, 10, 8);
         say(std::to_string(messageState.messageShown));
         getKey();

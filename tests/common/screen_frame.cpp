@@ -116,7 +116,7 @@ TEST(ErrorSignal, FollowsTheSetting) {
         for (int mode : {0, 1, 2, 3}) {
             settings.errorSignalMode = std::int16_t(mode);
             say("mode " + std::to_string(mode));
-            errorSignal(440, 40);
+            errorSignal(shortErrorTone);
         }
     });
     std::vector<std::string> signals;

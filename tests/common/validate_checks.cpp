@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "common/fieldtext.h"
 #include "common/settings.h"
 #include "common/validate.h"
 #include "tests/common/report_fixture.h"
@@ -40,12 +41,12 @@ void expectCases(std::span<const CheckCase> cases, const std::function<int(char*
 
 TEST(ValidateTest, BlankIsOnlyEmptyOrBlanks) {
     forgetMessages();
-    EXPECT_EQ(isBlank("", 0), 1);
-    EXPECT_EQ(isBlank("     ", 0), 1);
-    EXPECT_EQ(isBlank("  a  ", 1), 0);
-    EXPECT_EQ(isBlank(" \t ", 1), 0);
+    EXPECT_TRUE(isBlankText(""));
+    EXPECT_TRUE(isBlankText("     "));
+    EXPECT_EQ(refuseBlank("  a  "), 0);
+    EXPECT_EQ(refuseBlank(" \t "), 0);
     EXPECT_EQ(shownMessage(1), "");
-    EXPECT_EQ(isBlank("   ", 1), 1);
+    EXPECT_EQ(refuseBlank("   "), 1);
     EXPECT_EQ(shownMessage(1), "Leere Eingabe nicht möglich");
 }
 
@@ -65,7 +66,9 @@ TEST(ValidateTest, PositiveInteger) {
         {"1.5 ", 0, 1, "1.5 ", positiveIntegerMessage},
         {"a   ", 1, 1, "a   ", positiveIntegerMessage},
     };
-    expectCases(cases, validatePositiveInteger);
+    expectCases(cases, [](char* text, int emptyIsError) {
+        return validatePositiveInteger(text, emptyIsError ? EmptyInput::refused : EmptyInput::readsAsZero);
+    });
 }
 
 TEST(ValidateTest, YearAfterThePositiveIntegerCheck) {
@@ -78,7 +81,7 @@ TEST(ValidateTest, YearAfterThePositiveIntegerCheck) {
         {"19 96", 0, 0, "1996 ", ""},
     };
     expectCases(cases, [](char* text, int) {
-        return validatePositiveInteger(text, 1) ? 1 : validateYear(text);
+        return validatePositiveInteger(text, EmptyInput::refused) ? 1 : validateYear(text);
     });
 }
 
@@ -103,13 +106,15 @@ TEST(ValidateTest, Decimal) {
         {"5-      ", 1, 1, "5-      ", anyDecimalMessage},
         {"1e3     ", 0, 1, "1e3     ", positiveDecimalMessage},
     };
-    expectCases(cases, [](char* text, int negative) { return validateDecimal(text, negative, 1); });
+    expectCases(cases, [](char* text, int negative) {
+        return validateDecimal(text, negative ? Sign::negativeAllowed : Sign::positiveOnly, MessagePlace::bottom);
+    });
 }
 
 TEST(ValidateTest, DecimalMessageAtTheUpperBox) {
     forgetMessages();
     char rate[] = "1,5x    ";
-    EXPECT_EQ(validateDecimal(rate, 0, 0), 1);
+    EXPECT_EQ(validateDecimal(rate, Sign::positiveOnly, MessagePlace::top), 1);
     EXPECT_EQ(shownMessage(0), positiveDecimalMessage);
     EXPECT_EQ(shownMessage(1), "");
 }
