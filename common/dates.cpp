@@ -19,25 +19,12 @@
 #include "platform/cp437.h"
 #include "platform/system.h"
 
-DateState dates;
-
-const std::uint8_t monthLengths[2][13] = {
-    {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-    {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-};
-
-const char* const weekdayNames[7] = {
-    "   Sonntag"_cp.data(),  "    Montag"_cp.data(), "  Dienstag"_cp.data(), "  Mittwoch"_cp.data(),
-    "Donnerstag"_cp.data(), "   Freitag"_cp.data(), "   Samstag"_cp.data(),
-};
-
 namespace {
 
 constexpr int timeWidth = 5;
 // Minutes to hours, the factor as the computations have always used it.
 constexpr double hoursPerMinute = 0.016666666666666666;
 
-bool germanForm() { return settings.dottedDateFormat != 0; }
 int leapRow() { return reportYear.isLeapYear != 0 ? 1 : 0; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSeparator(char c) { return c == ',' || c == '-' || c == '.' || c == '/'; }
@@ -106,14 +93,14 @@ int reject(std::string_view message) {
 }
 
 int rejectDateFormat() {
-    return reject(germanForm() ? "Tag und Monat, getrennt durch \" \" oder \".\" eingeben"_cp
+    return reject(germanDateForm() ? "Tag und Monat, getrennt durch \" \" oder \".\" eingeben"_cp
                                : "Monat und Tag, getrennt durch \" \" oder \"-\" eingeben"_cp);
 }
 
 // Day and month of a stored text at their fixed positions.
 void splitStoredDate(const char* text, int& day, int& month) {
-    day = twoDigitValue(text, germanForm() ? 0 : 3);
-    month = twoDigitValue(text, germanForm() ? 3 : 0);
+    day = twoDigitValue(text, germanDateForm() ? 0 : 3);
+    month = twoDigitValue(text, germanDateForm() ? 3 : 0);
 }
 
 int checkDayMonth(char* text, Redisplay redisplay) {
@@ -127,7 +114,7 @@ int checkDayMonth(char* text, Redisplay redisplay) {
     if (count == 0) return rejectDateFormat();
     if (count == 1) second[1] = second[0], second[0] = '0';
     char normalised[8];
-    if (germanForm())
+    if (germanDateForm())
         std::snprintf(normalised, sizeof normalised, "%.2s.%.2s.", first, second);
     else
         std::snprintf(normalised, sizeof normalised, "%.2s-%.2s", first, second);
@@ -135,7 +122,7 @@ int checkDayMonth(char* text, Redisplay redisplay) {
     int day = 0, month = 0;
     splitStoredDate(normalised, day, month);
     char monthText[3];
-    twoCharacters(normalised, germanForm() ? 3 : 0, monthText);
+    twoCharacters(normalised, germanDateForm() ? 3 : 0, monthText);
     if (validateMonth(monthText)) return 1;
     const int lastDay = monthLengths[leapRow()][month];
     if (day < 1 || day > lastDay)
@@ -169,8 +156,6 @@ int checkTime(char* text) {
 
 }  // namespace
 
-int dateWidth() { return germanForm() ? 6 : 5; }
-
 int readDayMonth(char* text, TextSource source, Redisplay redisplay) {
     if (source == TextSource::typed) return checkDayMonth(text, redisplay);
     int day = 0, month = 0;
@@ -186,7 +171,7 @@ int dayOfYearToDayMonth(int dayNumber, Redisplay redisplay) {
     if (month == 0 || dayNumber > 0) return validateMonth("0");
     const int day = dayNumber + monthLengths[leapRow()][month];
     char text[16], digits[16];
-    std::snprintf(digits, sizeof digits, "%d %d", germanForm() ? day : month, germanForm() ? month : day);
+    std::snprintf(digits, sizeof digits, "%d %d", germanDateForm() ? day : month, germanDateForm() ? month : day);
     std::snprintf(text, sizeof text, "%-*s", dateWidth(), digits);
     return readDayMonth(text, TextSource::typed, redisplay);
 }
@@ -201,12 +186,4 @@ int validateMonth(const char* text) {
     const long month = textToInteger(text);
     if (month < 1 || month > 12) return reject("Monat nur zwischen 1 und 12 möglich"_cp);
     return 0;
-}
-
-void makeDateTexts() {
-    std::tm now = platform::localNow();
-    std::strftime(dates.today, sizeof dates.today, germanForm() ? "%d.%m.%y" : "%y-%m-%d", &now);
-    std::strftime(dates.todayDayMonth, sizeof dates.todayDayMonth, germanForm() ? "%d.%m." : "%m-%d", &now);
-    std::strftime(dates.currentYear, sizeof dates.currentYear, "%Y", &now);
-    dates.weekday = now.tm_wday;
 }

@@ -1,24 +1,8 @@
 // Day-and-month texts (dd.mm. or mm-dd) and times (hh.mm): checking, normalising,
-// day numbers and hours; the date texts of today derived at program start.
+// day numbers and hours. The calendar and today's texts are in common/calendar.h.
 #pragma once
 
-#include <cstdint>
-
-struct DateState {
-    std::int16_t dayOfYear = 0;  // of the last successful readDayMonth
-    double timeInHours = 0.0;    // of the last successful readTime
-    char today[9] = {};          // dd.mm.yy or yy-mm-dd
-    char todayDayMonth[7] = {};  // dd.mm. or mm-dd
-    char currentYear[5] = {};    // yyyy
-    int weekday = 0;             // 0 = Sunday
-};
-extern DateState dates;
-
-extern const std::uint8_t monthLengths[2][13];
-extern const char* const weekdayNames[7];
-
-// 6 in the German form ("tt.mm.jj"), 5 in the ISO form.
-int dateWidth();
+#include "common/calendar.h"
 
 // A typed text is checked and normalised (the result goes to lineEdit.inputBuffer);
 // of a stored text only dayOfYear or timeInHours is computed.
@@ -29,6 +13,3 @@ int readDayMonth(char* text, TextSource source, Redisplay redisplay = Redisplay:
 int dayOfYearToDayMonth(int dayNumber, Redisplay redisplay);
 int readTime(char* text, TextSource source);
 int validateMonth(const char* text);
-
-// Fills today, todayDayMonth, currentYear and weekday from the clock.
-void makeDateTexts();

@@ -20,8 +20,6 @@ namespace {
 int extraCountries() { return std::clamp(trip.extraCountries, 0, stretchCount - 1); }
 int expenseRowsInUse() { return std::clamp(trip.expenseLineCount, 0, expenseRowCount); }
 
-bool germanDateForm() { return settings.dottedDateFormat != 0; }
-
 void boldOn() { printControlCodes(settings.boldOnCodes); }
 void boldOff() { printControlCodes(settings.boldOffCodes); }
 

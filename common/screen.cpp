@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "common/dates.h"
+#include "common/calendar.h"
 #include "common/settings.h"
 #include "platform/console.h"
 #include "platform/system.h"
