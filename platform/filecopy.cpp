@@ -1,0 +1,67 @@
+// The safe copy of a file, on plain descriptors: large blocks, no text-mode
+// translation, and a full medium reported as a failed copy (it is an expected
+// outcome here, not a critical device error).
+#include "platform/filecopy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/dosfile.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t blockSize = 1 << 20;
+
+bool copyBlocks(int from, int to) {
+    std::vector<char> block(blockSize);
+    for (;;) {
+        const ssize_t count = read(from, block.data(), block.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) return true;
+        if (!writeFully(to, std::string_view(block.data(), std::size_t(count)))) return false;
+    }
+}
+
+// Everything after the fresh file was created: the bytes, the flush, the length
+// check and the time stamp.
+bool fillCopy(int from, const struct stat& sourceStatus, int to) {
+    if (!copyBlocks(from, to) || fsync(to) != 0) return false;
+    struct stat copyStatus {};
+    if (fstat(to, &copyStatus) != 0 || copyStatus.st_size != sourceStatus.st_size) return false;
+    const timespec times[2] = {sourceStatus.st_atim, sourceStatus.st_mtim};
+    return futimens(to, times) == 0;
+}
+
+int createFresh(const char* path) {
+    unlink(path);  // FAULTS
+    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+}  // namespace
+
+bool copyFileSafely(const char* source, const char* temporary, const char* target) {
+    const int from = open(source, O_RDONLY | O_CLOEXEC);
+    struct stat sourceStatus {};
+    if (from < 0) return false;
+    if (fstat(from, &sourceStatus) != 0) {
+        close(from);
+        return false;
+    }
+    const int to = createFresh(temporary);
+    bool copied = to >= 0 && fillCopy(from, sourceStatus, to);
+    if (to >= 0 && close(to) != 0) copied = false;
+    close(from);
+    copied = copied && replaceFile(temporary, target);
+    if (!copied) unlink(temporary);  // FAULTS
+    return copied;
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+// Shared by the tests of quibdip: the data files of a scratch directory (a colour
+// set whose roles all have their own attribute), runs of the whole program with
+// its argument, and golden screens under tests/golden/utilities/.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "tests/support/headless_runs.h"
+#include "tests/support/support.h"
+#include "utilities/quibdip.h"
+
+namespace quibdip_fixture {
+
+using testing_support::hasEvent;
+using testing_support::optionsFor;
+using testing_support::ScratchDir;
+using testing_support::textAt;
+using testing_support::toCp437;
+using testing_support::toUtf8;
+namespace headless = platform::headless;
+
+// Colour set 0 with a distinct attribute for every role; set 1 differs in all.
+inline constexpr std::string_view colourLines =
+    "07 0F 30 70 1E 4F 71 08 0 Prüfung\r\n"
+    "17 1E 20 3F 2E 5F 4E 01 1 Zweiter Satz\r\n";
+
+inline char roleLetter(int attribute) {
+    switch (attribute) {
+    case 0x07: return '.';  // text
+    case 0x0F: return 'I';  // input
+    case 0x30: return 'B';  // box
+    case 0x70: return 'M';  // menu
+    case 0x1E: return 'P';  // prompt
+    case 0x4F: return 'E';  // message
+    case 0x71: return 'T';  // title
+    case 0x08: return 'S';  // shadow
+    default: return '?';
+    }
+}
+
+// Colour set 0, error signal "kurz" (tones are recorded), margin 5, port LPT1.
+inline constexpr std::string_view settingsLine =
+    "0 1 1 1 0 1 0 0 1 0 1 1 0 1 1 ^27 69 ^27 70 ^15 ^18 ^5^LPT1^15¡";
+inline constexpr std::string_view headerText = "Muster GmbH, Musterweg 1¡Telefon 01234 5678¡";
+
+inline void writeDataFiles(const ScratchDir& dir, std::string_view settings = settingsLine) {
+    dir.write("quib.cfg", toCp437(settings));
+    dir.write("quib.knd", toCp437(headerText));
+    dir.write("quib.frb", toCp437(colourLines));
+}
+
+// quibdip as main() runs it, with its argument (nullptr for none).
+inline headless::Result runQuibdipWith(const headless::Options& options, const char* argument) {
+    const std::string kept = argument != nullptr ? argument : "";
+    const bool hasArgument = argument != nullptr;
+    return headless::run(options, [&] { runQuibdip(hasArgument ? kept.c_str() : nullptr); });
+}
+
+inline headless::Result runJob(const ScratchDir& dir, const char* argument, const std::string& keys) {
+    return runQuibdipWith(optionsFor(dir, keys), argument);
+}
+
+inline std::string row(const headless::Snapshot& snapshot, int rowNumber) {
+    return headless::rowText(snapshot.cells, rowNumber);
+}
+
+inline std::string cells(const headless::Snapshot& snapshot, int rowNumber, int column, int width) {
+    return textAt(snapshot.cells, rowNumber, column, width);
+}
+
+// The role letters of `width` cells of a row.
+inline std::string roles(const headless::Snapshot& snapshot, int rowNumber, int column, int width) {
+    std::string letters;
+    for (int c = column; c < column + width; ++c) letters += roleLetter(snapshot.cells[rowNumber][c].attribute);
+    return letters;
+}
+
+// Text and attribute map against tests/golden/utilities/<name>.txt.
+inline void expectScreen(const std::string& name, const headless::Snapshot& snapshot) {
+    testing_support::expectGolden("utilities/" + name + ".txt",
+                                  headless::screenText(snapshot.cells) + "\n\n" +
+                                      headless::attributeMap(snapshot.cells, roleLetter) + "\n");
+}
+
+inline bool screenShows(const headless::Snapshot& snapshot, std::string_view text) {
+    return headless::screenText(snapshot.cells).find(text) != std::string::npos;
+}
+
+}  // namespace quibdip_fixture

@@ -1,0 +1,216 @@
+// The settings editor: its list with every value text, the bar, the colour set
+// and port cycles, F4 writing quib.cfg, Esc, and quibdip's start and dispatch.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "tests/utilities/quibdip_fixture.h"
+#include "utilities/settings_items.h"
+
+using namespace quibdip_fixture;
+
+namespace {
+
+// Every switch on and error signal "lang"; every switch off, the second colour set.
+constexpr std::string_view allOn = "1 1 1 1 1 1 0 1 1 1 1 2 1 1 1 ^27 69 ^27 70 ^15 ^18 ^5^LPT3^15¡";
+constexpr std::string_view allOff = "0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 ^^^^^^LPT2^15¡";
+
+TEST(SettingsEditor, ListWithEveryValueText) {
+    for (const auto& [name, file] : {std::pair{"settings_all_on", allOn}, std::pair{"settings_all_off", allOff}}) {
+        ScratchDir dir;
+        writeDataFiles(dir, file);
+        auto options = optionsFor(dir, "{Snap}");
+        options.printerPorts = 3;
+        const auto result = runQuibdipWith(options, "3");
+        ASSERT_EQ(result.snapshots.size(), 1u);
+        expectScreen(name, result.snapshots[0]);
+    }
+}
+
+TEST(SettingsEditor, ErrorSignalValuesCycle) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    std::string keys;
+    for (int i = 0; i < 12; ++i) keys += "{Down}";
+    keys += "{Snap}{Enter}{Snap}{Enter}{Snap}{Enter}{Snap}";
+    const auto result = runJob(dir, "3", keys);
+    ASSERT_EQ(result.snapshots.size(), 4u);
+    const char* expected[] = {"kurz", "lang", "aus ", "kurz"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(cells(result.snapshots[i], 16, 56, 4), expected[i]) << i;
+        EXPECT_EQ(roles(result.snapshots[i], 16, 55, 15), std::string(15, 'I')) << "bar on item 13";
+    }
+}
+
+TEST(SettingsEditor, BarWrapsRoundAtBothEnds) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const auto result = runJob(dir, "3", "{Snap}{Up}{Snap}{Down}{Snap}{Down}{Snap}");
+    ASSERT_EQ(result.snapshots.size(), 4u);
+    const int barRows[] = {4, 19, 4, 5};
+    for (int i = 0; i < 4; ++i)
+        for (int item = 1; item <= 16; ++item)
+            EXPECT_EQ(roles(result.snapshots[i], item + 3, 55, 15),
+                      std::string(15, item + 3 == barRows[i] ? 'I' : 'M'))
+                << "snapshot " << i << " item " << item;
+}
+
+// Nine sets in the delivered quib.frb: nine Enters come back to the first one,
+// each change drawing frame and list in the new colours.
+TEST(SettingsEditor, ColourSetCycleComesBackAfterNineEnters) {
+    ScratchDir dir;
+    dir.copyPackageData();
+    dir.write("quib.cfg", toCp437(settingsLine));
+    std::string keys = "{Down}{Down}{Down}{Down}{Down}{Down}{Snap}";
+    for (int i = 0; i < 9; ++i) keys += "{Enter}{Snap}";
+    const auto result = runJob(dir, "3", keys);
+    ASSERT_EQ(result.snapshots.size(), 10u);
+    const char* descriptions[] = {"Monochrom", "Blau", "Grün", "Türkis", "Grau",
+                                  "Braun",     "Kontrast", "Nacht", "Pastell", "Monochrom"};
+    for (int i = 0; i < 10; ++i) {
+        const std::string shown = cells(result.snapshots[i], 10, 56, 14);
+        EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), descriptions[i]) << i;
+    }
+    EXPECT_NE(result.snapshots[1].cells[0][0].attribute, result.snapshots[0].cells[0][0].attribute);
+    EXPECT_EQ(headless::screenText(result.snapshots[9].cells), headless::screenText(result.snapshots[0].cells));
+    EXPECT_TRUE(result.snapshots[9].cells == result.snapshots[0].cells) << "colours of the first set again";
+}
+
+TEST(SettingsEditor, MonochromeScreenKeepsItsColours) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    auto options = optionsFor(dir, "{Down}{Down}{Down}{Down}{Down}{Down}{Snap}{Enter}{Snap}");
+    options.monochrome = true;
+    const auto result = runQuibdipWith(options, "3");
+    ASSERT_EQ(result.snapshots.size(), 2u);
+    EXPECT_TRUE(result.snapshots[1].cells == result.snapshots[0].cells);
+}
+
+TEST(SettingsEditor, PortCycleByTheNumberOfPortsFound) {
+    struct Case {
+        int ports;
+        const char* shown;  // the port text after 0, 1, 2 and 3 Enters
+    };
+    const Case cases[] = {{1, "LPT1LPT1LPT1LPT1"}, {2, "LPT1LPT2LPT1LPT2"}, {3, "LPT1LPT2LPT3LPT1"},
+                          {0, "LPT1LPT2LPT2LPT2"}};
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        writeDataFiles(dir);
+        std::string keys;
+        for (int i = 0; i < 11; ++i) keys += "{Down}";
+        keys += "{Snap}{Enter}{Snap}{Enter}{Snap}{Enter}{Snap}";
+        auto options = optionsFor(dir, keys);
+        options.printerPorts = c.ports;
+        const auto result = runQuibdipWith(options, "3");
+        ASSERT_EQ(result.snapshots.size(), 4u);
+        std::string shown;
+        for (const auto& snapshot : result.snapshots) shown += cells(snapshot, 15, 56, 4);
+        EXPECT_EQ(shown, c.shown) << c.ports << " ports";
+    }
+}
+
+TEST(SettingsItems, NextPortDigit) {
+    EXPECT_EQ(nextPortDigit('3', 2), '1');
+    EXPECT_EQ(nextPortDigit('x', 3), '1');
+    EXPECT_EQ(nextPortDigit('2', 0), '2');
+}
+
+// F4 writes the whole record in the file's format; the items changed here and
+// the texts that no item edits (the default VAT rate) are written as they stand.
+TEST(SettingsEditor, F4WritesQuibCfgByteForByte) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    auto options = optionsFor(dir, "{Enter}{Down}{Down}{Down}{Down}{Down}{Enter}{Up}{Up}{Up}{Up}{Up}{Up}"
+                                   "{Enter}{F4}{Snap}x");
+    options.printerPorts = 2;
+    const auto result = runQuibdipWith(options, "3");
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    // Item 1 off, item 6 to "jj-mm-tt", item 16 to "Datum heute".
+    EXPECT_EQ(dir.read("quib.cfg"), toCp437("1 1 1 1 0 0 0 0 1 0 1 1 0 1 0 ^27 69 ^27 70 ^15 ^18 ^5^LPT1^15¡"));
+    EXPECT_EQ(cells(result.snapshots[0], 10, 10, 30), "Reiseabrechnung voreingestellt");
+    EXPECT_EQ(cells(result.snapshots[0], 11, 18, 13), "Taste drücken");
+    EXPECT_EQ(result.events.back(), "exec quibmnp 3");
+    EXPECT_FALSE(dir.exists("quib.cfn"));
+}
+
+// A damaged quib.cfg (short, overlong texts, numbers out of range) is read and
+// written back: every setting keeps what was read, only a port text that names
+// no port becomes "LPT1".
+TEST(SettingsEditor, DamagedSettingsFileIsWrittenBackWithoutHarm) {
+    struct Case {
+        const char* file;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1 1 0", "1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^^LPT1^¡"},
+        {"7 0 0 0 0 0 12 0 0 0 0 9 0 0 -4 ^27 69 ^^^^5^ABCD^15¡", "7 0 0 0 0 0 12 0 0 0 0 9 0 0 -4 ^27 69 ^^^^5^LPT1^15¡"},
+        {"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^0123456789012345678901234567890123456789ABCDEF^^^^123^LPT3xyz^1234567",
+         "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^0123456789012345678901234567890123456789^^^^12^LPT3xy^12345¡"},
+        {"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^5^XPQ^15¡", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^5^XPQ^15¡"},
+        {"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^5^ABT^15¡", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^5^ABT^15¡"},
+        {"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^5^ABC7^15¡", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^5^ABC7^15¡"},
+        {"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^5^LX^15¡", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ^^^^^5^LX^15¡"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        writeDataFiles(dir, c.file);
+        auto options = optionsFor(dir, "{F4}x");
+        options.printerPorts = 3;
+        const auto result = runQuibdipWith(options, "3");
+        EXPECT_FALSE(result.crashed) << c.file;
+        EXPECT_EQ(toUtf8(dir.read("quib.cfg")), c.written) << c.file;
+    }
+}
+
+TEST(SettingsEditor, EscAndJSaveNothing) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    const auto result = runJob(dir, "3", "{Enter}{Esc}j{Snap}x");
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    EXPECT_EQ(cells(result.snapshots[0], 8, 25, 20), "Programm abgebrochen");
+    EXPECT_EQ(dir.read("quib.cfg"), toCp437(settingsLine));
+    EXPECT_EQ(result.events.back(), "exec quibmnp 3");
+}
+
+TEST(SettingsEditor, F1ShowsThePageOfTheItem) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.hlf", toCp437("102quib.\r\nHilfe zur Pauschale\r\n¿\r\n"));
+    const auto result = runJob(dir, "3", "{Down}{F1}{Snap}{Space}{Snap}");
+    ASSERT_EQ(result.snapshots.size(), 2u);
+    EXPECT_EQ(cells(result.snapshots[0], 4, 4, 19), "Hilfe zur Pauschale");
+    EXPECT_EQ(cells(result.snapshots[1], 5, 9, 30), "Übern.-Pauschale Inland (nur A");
+}
+
+TEST(QuibdipStart, JobOfTheArgument) {
+    EXPECT_EQ(jobOf(nullptr), 0);
+    EXPECT_EQ(jobOf("3"), 3);
+    EXPECT_EQ(jobOf(" 7"), 7);
+    EXPECT_EQ(jobOf("x"), 0);
+    EXPECT_EQ(jobOf("12"), 12);
+}
+
+// Without a job quibdip goes back at once, with the argument it was given.
+TEST(QuibdipStart, OtherModesStartQuibmnpWithTheSameArgument) {
+    for (const char* argument : {static_cast<const char*>(nullptr), "0", "2", "8", "x"}) {
+        ScratchDir dir;
+        writeDataFiles(dir);
+        const auto result = runJob(dir, argument, "");
+        EXPECT_TRUE(result.execed) << (argument ? argument : "none");
+        EXPECT_EQ(result.events.back(), argument ? std::string("exec quibmnp ") + argument : "exec quibmnp");
+        EXPECT_FALSE(result.scriptExhausted);
+    }
+}
+
+// quibmnp cannot be started: the end screen, no hang.
+TEST(QuibdipStart, FailedReturnEndsTheProgram) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    auto options = optionsFor(dir);
+    options.execSucceeds = false;
+    const auto result = runQuibdipWith(options, "9");
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The backup job: the year, the prompt for a medium, the drive and medium tests in
+// the order a: before b:, and the copy with its two ends.
+#include "utilities/backup.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "common/dates.h"
+#include "common/lineedit.h"
+#include "common/messages.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "common/validate.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/filecopy.h"
+#include "platform/removable.h"
+#include "utilities/drives.h"
+
+namespace {
+
+constexpr int yearRow = 17, yearColumn = 45, yearWidth = 4;
+constexpr int bottom = 1;
+constexpr int noDrive = -1;
+
+// Ends the job after a message: the user reads it and presses a key.
+void stopWith(std::string_view message) {
+    showMessage(message, bottom);
+    getKey();
+}
+
+void drawYearBox() {
+    clearTitleBar();
+    clearTextArea();
+    putText(1, 19, "J a h r e s d a t e i   s i c h e r n"_cp, colours.title);
+    drawBox(15, 28, 22, 4, 0, colours.box);
+    putText(16, 30, "Jahresdatei sichern", colours.box);
+    putText(yearRow, 30, "Jahr:", colours.box);
+    putText(yearRow, yearColumn, dates.currentYear, colours.text);
+}
+
+// 0 when the typed year is valid and its annual file exists (the file name is then
+// set); 1 after the message.
+int checkYear(char* text) {
+    if (isBlank(text, 0)) {
+        std::memcpy(text, dates.currentYear, yearWidth);
+        putText(yearRow, yearColumn, dates.currentYear, colours.menu);
+    }
+    if (validatePositiveInteger(text, 1) != 0 || validateYear(text) != 0) return 1;
+    paintAttribute(yearRow, yearColumn, yearWidth, colours.input);
+    setReportYear(text);
+    if (openAnnualFileForReading() != 0) return 1;
+    closeDataFile(0);
+    return 0;
+}
+
+// False when Esc ended the job.
+bool askYear() {
+    for (;;) {
+        const int key = inputField(yearRow, yearColumn, yearWidth);
+        if (key == fieldKey::escape) return false;
+        if (key == fieldKey::enter && checkYear(lineEdit.inputBuffer) == 0) return true;
+    }
+}
+
+// False when Esc ended the job.
+bool waitForMedium() {
+    drawBox(10, 10, 58, 3, 0, colours.box);
+    putText(11, 12, "Diskette in Laufwerk a: oder b: einlegen, Taste drücken"_cp, colours.box);
+    getKey();
+    return keyState.lastKey != key::escape;
+}
+
+// The first drive that holds a medium, or noDrive.
+int readyDrive(const DriveDirectories& drives) {
+    for (int drive = 0; drive < driveCount; ++drive)
+        if (platform::mediumState(drives.directory[drive]) != platform::MediumState::absent) return drive;
+    return noDrive;
+}
+
+// True when the medium can take the copy; otherwise its message was shown.
+bool mediumWritable(const std::string& directory) {
+    switch (platform::mediumState(directory)) {
+    case platform::MediumState::writable: return true;
+    case platform::MediumState::unusable: stopWith("Diskette nicht formatiert, Taste drücken"_cp); return false;
+    default: stopWith("Diskette schreibgeschützt, Taste drücken"_cp); return false;
+    }
+}
+
+void copyToDrive(int drive, const std::string& directory) {
+    drawBox(8, 8, 35, 3, 0, colours.box);
+    putText(9, 10, "Jahresdatei wird in    gesichert", colours.box);
+    putText(9, 30, driveText(drive), colours.box);
+    blankClock(colours.box);
+    platform::presentScreen();
+    char name[10];
+    dataFileName(reportYear.extension, name);
+    const std::string target = directory + "/" + name;
+    const std::string temporary = target + ".neu";
+    if (!platform::copyFileSafely(name, temporary.c_str(), target.c_str())) {
+        stopWith("Zu wenig Platz auf Sicherungsdiskette, Taste drücken"_cp);
+        return;
+    }
+    drawBox(9, 10, 49, 3, 0, colours.menu);
+    putText(10, 12, "Jahresdatei ist in    gesichert, Taste drücken"_cp, colours.menu);
+    putText(10, 31, driveText(drive), colours.menu);
+    errorSignal(220, 400);
+    getKey();
+}
+
+}  // namespace
+
+void backupAnnualFile() {
+    drawYearBox();
+    if (!askYear() || !waitForMedium()) return;
+    const DriveDirectories drives = findDriveDirectories();
+    const int drive = readyDrive(drives);
+    if (drive == noDrive) {
+        stopWith("Kein Laufwerk bereit, Taste drücken"_cp);
+        return;
+    }
+    if (mediumWritable(drives.directory[drive])) copyToDrive(drive, drives.directory[drive]);
+}

@@ -1,0 +1,93 @@
+// The explanations job: the question, the printout with its "Bitte warten" window,
+// or the text viewer over rows 3 to 21.
+#include "utilities/explanations.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "common/help.h"
+#include "common/lineedit.h"
+#include "common/messages.h"
+#include "common/printer.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr char formFeed = '\f';
+constexpr int viewerLines = 19, viewerFirstRow = 3;
+
+// One line of quib.erp, as long as the viewer could show.
+using ExplanationLine = char[128];
+
+// The next line; false at the end of the file, and for a last line that has no
+// line end (the field then ran into the end of the file).
+bool readExplanationLine(ExplanationLine& line) {
+    if (fieldFileAtEnd()) return false;
+    line[0] = '\0';
+    readField(line);
+    return std::feof(openFiles.slot[0]) == 0;
+}
+
+void printExplanationLine(char* line) {
+    printMargin();
+    toPrinterCharset(line);
+    if (settings.boxLinesOnPrint == 0) translateChars(line, "═─"_cp, "*-");
+    std::string_view text = line;
+    const bool turnsPage = !text.empty() && text.back() == formFeed;
+    if (turnsPage) text.remove_suffix(1);
+    printText(text);
+    printText(turnsPage ? "\f" : "\n");
+}
+
+void printWithNotice() {
+    if (waitPrinterReady() != 0) return;
+    clearTitleBar();
+    putText(1, 19, "E r l ä u t e r u n g e n   d r u c k e n"_cp, colours.title);
+    drawBox(15, 23, 32, 4, 0, colours.box);
+    putText(16, 25, "Erläuterungen werden gedruckt"_cp, colours.box);
+    putText(17, 32, "Bitte warten", colours.box);
+    platform::presentScreen();
+    openDataFile("erp", "r", 0, 0);
+    printExplanations();
+}
+
+void viewExplanations() {
+    // Binary mode: the viewer steps over the CR LF of each line itself.
+    openDataFile("erp", "rb", 0, 0);
+    clearTextArea();
+    viewTextFile(viewerLines, viewerFirstRow);
+}
+
+}  // namespace
+
+void showExplanations() {
+    clearTitleBar();
+    clearTextArea();
+    putText(1, 24, "E r l ä u t e r u n g e n"_cp, colours.title);
+    drawBox(14, 20, 31, 4, 0, colours.box);
+    putText(15, 22, "Erläuterungen drucken? (j/n)"_cp, colours.box);
+    putText(16, 23, "n = Anzeige Erläuterungen"_cp, colours.box);
+    const int answer = askYesNo(15, 48, 0, 0, 0);
+    if (answer == 0) printWithNotice();
+    if (answer == 1) viewExplanations();
+}
+
+void printExplanations() {
+    if (!openPrinter()) {
+        closeDataFile(0);
+        return;
+    }
+    printMargin();
+    printText("\n");
+    ExplanationLine line;
+    for (;;) {
+        showClock(colours.box);
+        if (!readExplanationLine(line)) break;
+        printExplanationLine(line);
+    }
+    closePrinter();
+    closeDataFile(0);
+}

@@ -1,0 +1,98 @@
+// The settings editor: the list of the sixteen items with its bar, Enter changing
+// the item under the bar, F1 its help page, F4 saving and Esc the abort dialog.
+#include "utilities/settings_editor.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/help.h"
+#include "common/messages.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "platform/cp437.h"
+#include "utilities/printer_dialogs.h"
+#include "utilities/settings_file.h"
+#include "utilities/settings_items.h"
+
+namespace {
+
+constexpr int labelColumn = 9, labelWidth = 45, valueColumn = 56;
+constexpr int barColumn = 55, barWidth = 15;
+// Values end inside the frame, whose right border is column 70.
+constexpr std::size_t valueWidth = 14;
+constexpr int helpBase = 100;
+
+int rowOf(int item) { return item + 3; }
+
+void showValue(int item) {
+    putText(rowOf(item), valueColumn, itemValueText(item).substr(0, valueWidth), colours.menu);
+}
+
+void paintBar(int item, std::uint8_t attribute) { paintAttribute(rowOf(item), barColumn, barWidth, attribute); }
+
+void drawEditor() {
+    clearTitleBar();
+    clearTextArea();
+    putText(1, 24, "V o r e i n s t e l l e n"_cp, colours.title);
+    drawBox(3, 6, 64, 18, 0, colours.menu);
+    for (int item = 1; item <= settingsItemCount; ++item) {
+        const std::string_view label = itemLabel(item);
+        putText(rowOf(item), labelColumn, label, colours.menu);
+        putText(rowOf(item), labelColumn + labelWidth, "│"_cp, colours.menu);
+        showValue(item);
+    }
+    clearPromptLine();
+    putText(23, 14, "Mit ↑ und ↓ auswählen und mit Eingabetaste verändern"_cp, colours.prompt);
+    putText(24, 0, "     Mit F4 Änderungen speichern      ESC beendet Programm ohne Änderungen      "_cp,
+            colours.prompt);
+}
+
+// The new colour set is shown at once: frame and list drawn again in its colours.
+void showNewColours() {
+    drawProgramFrame();
+    drawEditor();
+}
+
+void changeCurrent(int item) {
+    const bool switchedOn = changeItem(item);
+    if (item == item::colourSet) {
+        showNewColours();
+    } else {
+        showValue(item);
+    }
+    paintBar(item, colours.input);
+    if (switchedOn && item == item::printerCodes) editPrinterCodes();
+    if (switchedOn && item == item::leftMargin) editLeftMargin();
+}
+
+// The item after a cursor key: the list wraps round at both ends.
+int movedItem(int item) {
+    if (keyState.lastScanCode == scan::down) return item % settingsItemCount + 1;
+    if (keyState.lastScanCode == scan::up) return (item + settingsItemCount - 2) % settingsItemCount + 1;
+    return item;
+}
+
+}  // namespace
+
+void editSettings() {
+    drawEditor();
+    int item = 1;
+    for (;;) {
+        paintBar(item, colours.input);
+        getKey();
+        if (keyState.lastKey == key::enter) {
+            changeCurrent(item);
+        } else if (keyState.lastKey == key::escape) {
+            if (abortDialog() == 1) showAborted();
+        } else if (keyState.lastKey == 0 && keyState.lastScanCode == scan::f1) {
+            showHelpPage(helpBase + item);
+        } else if (keyState.lastKey == 0 && keyState.lastScanCode == scan::f4) {
+            writeSettings();
+            showSavedNotice();
+            return;
+        } else if (keyState.lastKey == 0) {
+            paintBar(item, colours.menu);
+            item = movedItem(item);
+        }
+    }
+}

@@ -1,0 +1,72 @@
+// quib.cfg and quib.knd written back. Each is first written completely to a fresh
+// file beside it, forced to the disk and then renamed over the old one, so that a
+// crash or a full disk leaves either the old file or the new one, never half of it.
+#include "utilities/settings_file.h"
+
+#include <cstdio>
+
+#include "common/messages.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "platform/cp437.h"
+#include "platform/dosfile.h"
+
+namespace {
+
+// The port text stays as it is when it looks like a port name in one place at
+// least; otherwise the first port is written.
+const char* portToWrite() {
+    const std::string_view port = settings.printerPort;
+    const auto at = [&port](std::size_t i) { return i < port.size() ? port[i] : '\0'; };
+    const bool likePortName = at(0) == 'L' || at(1) == 'P' || at(2) == 'T' || (at(3) >= '0' && at(3) <= '9');
+    return likePortName ? settings.printerPort : "LPT1";
+}
+
+// Writes the text as the whole new content of quib.<extension>, through the fresh
+// file quib.<temporary>.
+void replaceDataFile(std::string_view extension, std::string_view temporary, const std::string& text) {
+    char name[10], newName[10];
+    dataFileName(extension, name);
+    dataFileName(temporary, newName);
+    std::FILE* file = platform::openDosFile(newName, "wb");  // FAULTS
+    if (file == nullptr) fatalFileDialog(name);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && platform::flushToDisk(file);
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || !platform::replaceFile(newName, name)) {
+        std::remove(newName);  // FAULTS
+        fatalFileDialog(name);
+    }
+}
+
+}  // namespace
+
+std::string formatSettings() {
+    const std::int16_t numbers[] = {
+        settings.multipleTravellers, settings.domesticOvernightAllowance, settings.reportNumbers,
+        settings.routeAndMileage,    settings.receiptNumbers,             settings.dottedDateFormat,
+        settings.colourSet,          settings.printerCodesOn,             settings.leftMarginOn,
+        settings.sevenBitCharset,    settings.boxLinesOnPrint,            settings.errorSignalMode,
+        settings.immediatePrint,     settings.vatSplit,                   settings.printReturnDate};
+    std::string text;
+    for (std::int16_t number : numbers) text += std::to_string(number) + " ";
+    for (const char* codes : {settings.boldOnCodes, settings.boldOffCodes, settings.condensedOnCodes,
+                              settings.condensedOffCodes})
+        text += std::string("^") + codes;
+    text += std::string("^") + settings.leftMargin + "^";
+    text += std::string(portToWrite()) + "^";
+    return text + settings.defaultVatRate + std::string("¡"_cp);
+}
+
+void writeSettings() { replaceDataFile("cfg", "cfn", formatSettings()); }
+
+void showSavedNotice() {
+    drawBox(9, 8, 33, 4, 0, colours.box);
+    putText(10, 10, "Reiseabrechnung voreingestellt"_cp, colours.box);
+    putText(11, 18, "Taste drücken"_cp, colours.box);
+    getKey();
+}
+
+void writeHeaderLines() {
+    const std::string endMark("¡"_cp);
+    replaceDataFile("knd", "kdn", headerLines.line1 + endMark + headerLines.line2 + endMark);
+}
