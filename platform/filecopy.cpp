@@ -41,7 +41,7 @@ bool fillCopy(int from, const struct stat& sourceStatus, int to) {
 }
 
 int createFresh(const char* path) {
-    unlink(path);  // FAULTS
+    if (!removeFile(path)) return -1;
     return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
@@ -60,7 +60,7 @@ bool copyFileSafely(const char* source, const char* temporary, const char* targe
     if (to >= 0 && close(to) != 0) copied = false;
     close(from);
     copied = copied && replaceFile(temporary, target);
-    if (!copied) unlink(temporary);  // FAULTS
+    if (!copied) removeFile(temporary);
     return copied;
 }
 

@@ -28,12 +28,12 @@ void replaceDataFile(std::string_view extension, std::string_view temporary, con
     char name[10], newName[10];
     dataFileName(extension, name);
     dataFileName(temporary, newName);
-    std::FILE* file = platform::openDosFile(newName, "wb");  // FAULTS
+    std::FILE* file = platform::createFreshFile(newName, "wb");
     if (file == nullptr) fatalFileDialog(name);
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && platform::flushToDisk(file);
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed || !platform::replaceFile(newName, name)) {
-        std::remove(newName);  // FAULTS
+        platform::removeFile(newName);
         fatalFileDialog(name);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -133,7 +134,8 @@ TEST(DataFiles, NineColourSetsKeepTheRolesApart) {
 // repeated fields.
 std::vector<std::string> helpKeysOfTheScreens() {
     std::vector<std::string> keys;
-    const std::vector<std::pair<int, int>> ranges = {{201, 208}, {301, 310}, {401, 415}, {422, 426}, {435, 437}, {496, 496}};
+    const std::vector<std::pair<int, int>> ranges = {{101, 116}, {201, 208}, {301, 310}, {401, 415},
+                                                     {422, 426}, {435, 437}, {496, 496}};
     for (const auto& [first, last] : ranges)
         for (int number = first; number <= last; ++number) keys.push_back(std::to_string(number) + "quib.");
     return keys;
@@ -211,6 +213,36 @@ TEST(DataFiles, PerDiemFactorsForZeroToTwentyFourHours) {
     ASSERT_EQ(factors.size(), 25u);
     for (float factor : factors) EXPECT_TRUE(factor >= 0.0f && factor <= 1.0f) << factor;
     EXPECT_EQ(factors[24], 1.0f) << "a full day earns the full rate";
+}
+
+// The explanations: lines ended by CR LF, a form feed only just before a line
+// end (where the printout turns the page), no field terminator that would split
+// a line, every line within the viewer's 73 columns and no run of characters that
+// the viewer takes for a page mark.
+TEST(DataFiles, ExplanationsReadWholeInTheViewerAndThePrintout) {
+    const std::string erp = packageFile("quib.erp");
+    ASSERT_FALSE(erp.empty());
+    ASSERT_EQ(erp.substr(erp.size() - 2), "\r\n") << "a last line without a line end is not printed";
+    int pages = 1;
+    std::size_t start = 0;
+    for (std::size_t end = erp.find("\r\n"); end != std::string::npos; end = erp.find("\r\n", start)) {
+        std::string line = erp.substr(start, end - start);
+        start = end + 2;
+        if (!line.empty() && line.back() == '\f') {
+            line.pop_back();
+            ++pages;
+        }
+        const std::string shown = testing_support::toUtf8(line);
+        EXPECT_LE(line.size(), 73u) << shown;
+        EXPECT_EQ(line.find_first_of(std::string("^_\f") + endMark), std::string::npos) << shown;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const unsigned char byte = static_cast<unsigned char>(line[i]);
+            EXPECT_GE(byte, 0x20) << "control byte in " << shown;
+            const bool pageMark = line[i] == '.' && i >= 4 && line[i - 2] == '.' && std::isdigit(line[i - 4]);
+            EXPECT_FALSE(pageMark) << "the viewer would blank part of " << shown;
+        }
+    }
+    EXPECT_GE(pages, 2);
 }
 
 }  // namespace

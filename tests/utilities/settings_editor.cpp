@@ -133,6 +133,24 @@ TEST(SettingsEditor, F4WritesQuibCfgByteForByte) {
     EXPECT_FALSE(dir.exists("quib.cfn"));
 }
 
+// Killed at any file change while F4 saves, the program leaves quib.cfg either
+// as it was or as it is saved, never half written.
+TEST(SettingsEditor, CrashWhileSavingLeavesOldOrNewFile) {
+    const std::string saved = toCp437("1 1 1 1 0 1 0 0 1 0 1 1 0 1 1 ^27 69 ^27 70 ^15 ^18 ^5^LPT1^15¡");
+    for (int change = 1; change <= 4; ++change) {
+        ScratchDir dir;
+        writeDataFiles(dir);
+        auto options = optionsFor(dir, "{Enter}{F4}x");
+        options.stopAtFileChange = change;
+        const auto result = runQuibdipWith(options, "3");
+        const std::string file = dir.read("quib.cfg");
+        EXPECT_TRUE(file == toCp437(settingsLine) || file == saved) << change << ": " << toUtf8(file);
+        if (!result.crashed) {
+            EXPECT_EQ(file, saved) << change;
+        }
+    }
+}
+
 // A damaged quib.cfg (short, overlong texts, numbers out of range) is read and
 // written back: every setting keeps what was read, only a port text that names
 // no port becomes "LPT1".
