@@ -1,7 +1,8 @@
 // Whole-program timings of quibmnp and quibdrp on a real pseudo terminal (80 x 25),
 // with vim on the same kind of terminal as the peer where it is installed:
 //   - start to the first complete frame of the menu (median of 20 starts) and the
-//     writes to the terminal until then, quibmnp and quibdrp side by side,
+//     writes to the terminal until then, quibmnp and quibdrp side by side, and of
+//     quibdip 3 to its settings editor,
 //   - CPU used while idle for 10 seconds (quibmnp and quibdrp at their menus, vim
 //     in a new file),
 //   - CPU and writes per keystroke, one key every 20 ms typed into a field of the
@@ -135,6 +136,8 @@ struct Subject {
 const Subject quibmnp = {"quibmnp", {"./quibmnp"}, "0 = Ende", "1"};
 // quibdrp's last menu item; item 1 leads to the year field of the selection.
 const Subject quibdrp = {"quibdrp", {"./quibdrp"}, "0 = Zur Auswahl", "1"};
+// The last label of the settings editor.
+const Subject quibdipSettings = {"quibdip 3", {"./quibdip", "3"}, "Druckerausgang", ""};
 const Subject vim = {"vim", {"vim", "-u", "NONE", "-i", "NONE", "-N", "-n", "bench.txt"}, "bench.txt", "i"};
 
 bool vimInstalled() { return std::system("command -v vim >/dev/null 2>&1") == 0; }
@@ -220,6 +223,7 @@ int main(int argc, char** argv) {
     if (!withPeer) std::printf("vim is not installed: no peer figures\n");
     measureStart(directory, quibmnp);
     measureStart(directory, quibdrp);
+    measureStart(directory, quibdipSettings);
     measureIdle(directory, quibmnp);
     measureIdle(directory, quibdrp);
     if (withPeer) measureIdle(directory, vim);
