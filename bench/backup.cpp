@@ -30,7 +30,7 @@ struct Scratch {
         fs::create_directories(directory / "medium");
         std::ofstream out(directory / "quib.96", std::ios::binary);
         const std::string record =
-            "1996\r\n02.05.^^^^^03.05.^1   \r\nErika Muster^Vertrieb\r\n267.1^34.83913" + std::string("¡"_cp);
+            std::string("1996\r\n02.05.^^^^^03.05.^1   \r\nErika Muster^Vertrieb\r\n267.1^34.83913") + "¡"_cp[0];
         for (std::size_t written = 0; written < annualFileSize; written += record.size()) out << record;
     }
     ~Scratch() { fs::remove_all(directory); }

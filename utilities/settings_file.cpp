@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/messages.h"
+#include "common/recordform.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "platform/cp437.h"
@@ -54,7 +55,7 @@ std::string formatSettings() {
         text += std::string("^") + codes;
     text += std::string("^") + settings.leftMargin + "^";
     text += std::string(portToWrite()) + "^";
-    return text + settings.defaultVatRate + std::string("¡"_cp);
+    return text + settings.defaultVatRate + recordTerminator;
 }
 
 void writeSettings() { replaceDataFile("cfg", "cfn", formatSettings()); }
@@ -67,6 +68,6 @@ void showSavedNotice() {
 }
 
 void writeHeaderLines() {
-    const std::string endMark("¡"_cp);
-    replaceDataFile("knd", "kdn", headerLines.line1 + endMark + headerLines.line2 + endMark);
+    replaceDataFile("knd", "kdn", std::string(headerLines.line1) + recordTerminator + headerLines.line2 +
+                                      recordTerminator);
 }
