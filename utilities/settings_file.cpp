@@ -1,16 +1,13 @@
-// quib.cfg and quib.knd written back. Each is first written completely to a fresh
-// file beside it, forced to the disk and then renamed over the old one, so that a
-// crash or a full disk leaves either the old file or the new one, never half of it.
+// quib.cfg and quib.knd written back. Each replaces the old file in one step
+// (replaceDataFile), so that a crash or a full disk leaves either the old file or
+// the new one, never half of it.
 #include "utilities/settings_file.h"
-
-#include <cstdio>
 
 #include "common/messages.h"
 #include "common/recordform.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "platform/cp437.h"
-#include "platform/dosfile.h"
 
 namespace {
 
@@ -21,22 +18,6 @@ const char* portToWrite() {
     const auto at = [&port](std::size_t i) { return i < port.size() ? port[i] : '\0'; };
     const bool likePortName = at(0) == 'L' || at(1) == 'P' || at(2) == 'T' || (at(3) >= '0' && at(3) <= '9');
     return likePortName ? settings.printerPort : "LPT1";
-}
-
-// Writes the text as the whole new content of quib.<extension>, through the fresh
-// file quib.<temporary>.
-void replaceDataFile(std::string_view extension, std::string_view temporary, const std::string& text) {
-    char name[10], newName[10];
-    dataFileName(extension, name);
-    dataFileName(temporary, newName);
-    std::FILE* file = platform::createFreshFile(newName, "wb");
-    if (file == nullptr) fatalFileDialog(name);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && platform::flushToDisk(file);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || !platform::replaceFile(newName, name)) {
-        platform::removeFile(newName);
-        fatalFileDialog(name);
-    }
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(MarginDialog, FifteenIsStoredAfterJ) {
     ASSERT_EQ(result.snapshots.size(), 3u);
     expectScreen("margin_dialog", result.snapshots[0]);
     EXPECT_EQ(cells(result.snapshots[1], 8, 3, 23), "Eingaben richtig? (j/n)");
-    EXPECT_EQ(roles(result.snapshots[1], 7, 26, 2), "II");
+    EXPECT_EQ(colourCells(result.snapshots[1], 7, 26, 2), "II");
     EXPECT_EQ(cells(result.snapshots[2], 12, 56, 4), "ja  ");
     EXPECT_EQ(toUtf8(dir.read("quib.cfg")), "0 1 1 1 0 1 0 0 1 0 1 1 0 1 1 ^27 69 ^27 70 ^15 ^18 ^15^LPT1^15¡");
 }

@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "tests/support/headless_runs.h"
+#include "tests/support/program_files.h"
 #include "tests/support/support.h"
 #include "utilities/quibdip.h"
 
@@ -24,24 +25,15 @@ using testing_support::toCp437;
 using testing_support::toUtf8;
 namespace headless = platform::headless;
 
-// Colour set 0 with a distinct attribute for every role; set 1 differs in all.
-inline constexpr std::string_view colourLines =
-    "07 0F 30 70 1E 4F 71 08 0 Prüfung\r\n"
-    "17 1E 20 3F 2E 5F 4E 01 1 Zweiter Satz\r\n";
+using testing_support::program_files::attributeLegend;
+using testing_support::program_files::cells;
+using testing_support::program_files::colourCells;
+using testing_support::program_files::row;
+using testing_support::program_files::screenWithColours;
 
-inline char roleLetter(int attribute) {
-    switch (attribute) {
-    case 0x07: return '.';  // text
-    case 0x0F: return 'I';  // input
-    case 0x30: return 'B';  // box
-    case 0x70: return 'M';  // menu
-    case 0x1E: return 'P';  // prompt
-    case 0x4F: return 'E';  // message
-    case 0x71: return 'T';  // title
-    case 0x08: return 'S';  // shadow
-    default: return '?';
-    }
-}
+// Colour set 0 with a distinct attribute for every role; set 1 differs in all.
+inline const std::string colourLines =
+    std::string(testing_support::program_files::colourLine) + "17 1E 20 3F 2E 5F 4E 01 1 Zweiter Satz\r\n";
 
 // Colour set 0, error signal "kurz" (tones are recorded), margin 5, port LPT1.
 inline constexpr std::string_view settingsLine =
@@ -65,26 +57,9 @@ inline headless::Result runJob(const ScratchDir& dir, const char* argument, cons
     return runQuibdipWith(optionsFor(dir, keys), argument);
 }
 
-inline std::string row(const headless::Snapshot& snapshot, int rowNumber) {
-    return headless::rowText(snapshot.cells, rowNumber);
-}
-
-inline std::string cells(const headless::Snapshot& snapshot, int rowNumber, int column, int width) {
-    return textAt(snapshot.cells, rowNumber, column, width);
-}
-
-// The role letters of `width` cells of a row.
-inline std::string roles(const headless::Snapshot& snapshot, int rowNumber, int column, int width) {
-    std::string letters;
-    for (int c = column; c < column + width; ++c) letters += roleLetter(snapshot.cells[rowNumber][c].attribute);
-    return letters;
-}
-
 // Text and attribute map against tests/golden/utilities/<name>.txt.
 inline void expectScreen(const std::string& name, const headless::Snapshot& snapshot) {
-    testing_support::expectGolden("utilities/" + name + ".txt",
-                                  headless::screenText(snapshot.cells) + "\n\n" +
-                                      headless::attributeMap(snapshot.cells, roleLetter) + "\n");
+    testing_support::expectGolden("utilities/" + name + ".txt", screenWithColours(snapshot));
 }
 
 inline bool screenShows(const headless::Snapshot& snapshot, std::string_view text) {

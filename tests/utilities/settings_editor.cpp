@@ -38,7 +38,7 @@ TEST(SettingsEditor, ErrorSignalValuesCycle) {
     const char* expected[] = {"kurz", "lang", "aus ", "kurz"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(cells(result.snapshots[i], 16, 56, 4), expected[i]) << i;
-        EXPECT_EQ(roles(result.snapshots[i], 16, 55, 15), std::string(15, 'I')) << "bar on item 13";
+        EXPECT_EQ(colourCells(result.snapshots[i], 16, 55, 15), std::string(15, 'I')) << "bar on item 13";
     }
 }
 
@@ -50,7 +50,7 @@ TEST(SettingsEditor, BarWrapsRoundAtBothEnds) {
     const int barRows[] = {4, 19, 4, 5};
     for (int i = 0; i < 4; ++i)
         for (int item = 1; item <= 16; ++item)
-            EXPECT_EQ(roles(result.snapshots[i], item + 3, 55, 15),
+            EXPECT_EQ(colourCells(result.snapshots[i], item + 3, 55, 15),
                       std::string(15, item + 3 == barRows[i] ? 'I' : 'M'))
                 << "snapshot " << i << " item " << item;
 }
