@@ -76,7 +76,7 @@ void showExplanations() {
 }
 
 void printExplanations() {
-    if (!openPrinter()) {
+    if (!openPrinter(PrintJobKind::explanations)) {
         closeDataFile(0);
         return;
     }
