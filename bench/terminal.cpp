@@ -136,7 +136,7 @@ struct Subject {
 const Subject quibmnp = {"quibmnp", {"./quibmnp"}, "0 = Ende", "1"};
 // quibdrp's last menu item; item 1 leads to the year field of the selection.
 const Subject quibdrp = {"quibdrp", {"./quibdrp"}, "0 = Zur Auswahl", "1"};
-// The last label of the settings editor.
+// A label of the settings editor, which is drawn in one frame with the whole list.
 const Subject quibdipSettings = {"quibdip 3", {"./quibdip", "3"}, "Druckerausgang", ""};
 const Subject vim = {"vim", {"vim", "-u", "NONE", "-i", "NONE", "-N", "-n", "bench.txt"}, "bench.txt", "i"};
 
