@@ -56,7 +56,7 @@ RenderState render;
 // blue 4, ...
 constexpr std::array<int, 8> terminalColours = {0, 4, 2, 6, 1, 5, 3, 7};
 
-std::string withParameters(const std::string& sequence, long first, long second = 0) {
+std::string withParameters(const std::string& sequence, int first, int second = 0) {
     if (sequence.empty()) return {};
     const char* expanded = tiparm(sequence.c_str(), first, second);
     return expanded != nullptr ? expanded : "";

@@ -40,19 +40,22 @@ void stopAtExit() { stop(); }
 
 // Without a terminal that can place the cursor the screen cannot be shown and no key
 // typed blind would be safe: the program ends with one line on standard error.
-[[noreturn]] void refuseToStart(const char* line) {
-    const char* name = std::getenv("TERM");
-    std::fprintf(stderr, line, name ? name : "");
-    std::fputc('\n', stderr);
+[[noreturn]] void refuseToStart(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stderr);
     std::exit(3);
+}
+
+std::string terminalName() {
+    const char* name = std::getenv("TERM");
+    return "\"" + std::string(name != nullptr ? name : "") + "\"";
 }
 
 void loadTerminalDescription() {
     if (!isatty(STDOUT_FILENO)) refuseToStart("Die Standardausgabe ist kein Terminal.");
     int error = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &error) != 0)
-        refuseToStart("Das Terminal \"%s\" kann nicht verwendet werden.");
-    if (capability("cup").empty()) refuseToStart("Das Terminal \"%s\" kann den Cursor nicht setzen.");
+        refuseToStart("Das Terminal " + terminalName() + " kann nicht verwendet werden.");
+    if (capability("cup").empty()) refuseToStart("Das Terminal " + terminalName() + " kann den Cursor nicht setzen.");
 }
 
 // Single keys without echo; Ctrl+C arrives as byte 3, Ctrl+S and Ctrl+Q as keys,
