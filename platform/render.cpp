@@ -108,7 +108,9 @@ void loadSequences() {
     Sequences& sequences = render.sequences;
     sequences.moveTo = capability("cup");
     sequences.reset = capability("sgr0");
-    sequences.clear = sequences.reset + capability("clear");
+    const std::string clearScreen = capability("clear");
+    sequences.clear = sequences.reset + (clearScreen.empty() ? withParameters(sequences.moveTo, 0, 0) + capability("ed")
+                                                             : clearScreen);
     sequences.cursorHidden = capability("civis");
     sequences.cursorNormal = capability("cnorm");
     sequences.cursorInsert = capability("cvvis");
