@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/dates.h"
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/screen.h"
@@ -21,12 +22,13 @@
 namespace {
 
 constexpr int yearRow = 17, yearColumn = 45, yearWidth = 4;
-constexpr int bottom = 1;
 constexpr int noDrive = -1;
+// The end tone of a successful backup.
+constexpr Tone backupDoneTone{220, 400};
 
 // Ends the job after a message: the user reads it and presses a key.
 void stopWith(std::string_view message) {
-    showMessage(message, bottom);
+    showMessage(message, MessagePlace::bottom);
     getKey();
 }
 
@@ -43,11 +45,11 @@ void drawYearBox() {
 // 0 when the typed year is valid and its annual file exists (the file name is then
 // set); 1 after the message.
 int checkYear(char* text) {
-    if (isBlank(text, 0)) {
+    if (isBlankText(text)) {
         std::memcpy(text, dates.currentYear, yearWidth);
         putText(yearRow, yearColumn, dates.currentYear, colours.menu);
     }
-    if (validatePositiveInteger(text, 1) != 0 || validateYear(text) != 0) return 1;
+    if (validatePositiveInteger(text, EmptyInput::refused) != 0 || validateYear(text) != 0) return 1;
     paintAttribute(yearRow, yearColumn, yearWidth, colours.input);
     setReportYear(text);
     if (openAnnualFileForReading() != 0) return 1;
@@ -105,7 +107,7 @@ void copyToDrive(int drive, const std::string& directory) {
     drawBox(9, 10, 49, 3, 0, colours.menu);
     putText(10, 12, "Jahresdatei ist in    gesichert, Taste drücken"_cp, colours.menu);
     putText(10, 31, driveText(drive), colours.menu);
-    errorSignal(220, 400);
+    errorSignal(backupDoneTone);
     getKey();
 }
 

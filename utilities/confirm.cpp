@@ -1,6 +1,7 @@
 // The confirming question of quibdip's dialogs.
 #include "utilities/confirm.h"
 
+#include "common/abort.h"
 #include "common/lineedit.h"
 #include "common/screen.h"
 
@@ -17,5 +18,5 @@ void clearQuestion(int row) { putText(row, questionColumn, "                    
 bool inputsConfirmed(int row) {
     static_assert(question.size() == 23);
     putText(row, questionColumn, question, colours.text);
-    return askYesNo(row, answerColumn, 0, 0, 1) == 0;
+    return askYesNo(row, answerColumn, {0, StartOn::n, offerAbort}) == answer::yes;
 }

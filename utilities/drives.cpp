@@ -13,7 +13,7 @@ using DriveLine = char[1024];
 
 // The lines of quib.lfw; false when there is no such file.
 bool readDriveFile(DriveDirectories& drives) {
-    if (openDataFile("lfw", "r", 1, 0) != 0) return false;
+    if (openDataFile("lfw", "r", OnFailure::returnIt, 0) != 0) return false;
     for (int drive = 0; drive < driveCount; ++drive) {
         DriveLine line = {};
         readField(line);

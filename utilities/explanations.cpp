@@ -50,13 +50,13 @@ void printWithNotice() {
     putText(16, 25, "Erläuterungen werden gedruckt"_cp, colours.box);
     putText(17, 32, "Bitte warten", colours.box);
     platform::presentScreen();
-    openDataFile("erp", "r", 0, 0);
+    openDataFile("erp", "r", OnFailure::reportIt, 0);
     printExplanations();
 }
 
 void viewExplanations() {
     // Binary mode: the viewer steps over the CR LF of each line itself.
-    openDataFile("erp", "rb", 0, 0);
+    openDataFile("erp", "rb", OnFailure::reportIt, 0);
     clearTextArea();
     viewTextFile(viewerLines, viewerFirstRow);
 }
@@ -70,9 +70,9 @@ void showExplanations() {
     drawBox(14, 20, 31, 4, 0, colours.box);
     putText(15, 22, "Erläuterungen drucken? (j/n)"_cp, colours.box);
     putText(16, 23, "n = Anzeige Erläuterungen"_cp, colours.box);
-    const int answer = askYesNo(15, 48, 0, 0, 0);
-    if (answer == 0) printWithNotice();
-    if (answer == 1) viewExplanations();
+    const int reply = askYesNo(15, 48);
+    if (reply == answer::yes) printWithNotice();
+    if (reply == answer::no) viewExplanations();
 }
 
 void printExplanations() {

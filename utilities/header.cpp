@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/abort.h"
 #include "common/help.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
@@ -40,7 +41,7 @@ void editLines() {
         clearQuestion(questionRow);
         const int key = inputField(rowOf(line), lineColumn, lineWidth);
         if (key == fieldKey::escape) {
-            if (abortDialog() == 1) showAborted();
+            offerAbort();
         } else if (key == fieldKey::f1) {
             showHelpPage(helpPage);
         } else if (key == fieldKey::up) {

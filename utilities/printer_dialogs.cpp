@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/abort.h"
 #include "common/help.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
@@ -20,7 +21,6 @@ constexpr int codeCount = 4, codeColumn = 34, codeWidth = 40;
 constexpr int codeHelp = 108, marginHelp = 109;
 constexpr int marginRow = 7, marginColumn = 26, marginWidth = 2;
 constexpr int lowestMargin = 1, highestMargin = 15;
-constexpr int bottom = 1;
 constexpr std::string_view codeBlanks = "                                        ";
 static_assert(codeBlanks.size() == codeWidth);
 
@@ -58,7 +58,7 @@ void editCodeFields() {
         const int row = 7 + field;
         const int key = inputField(row, codeColumn, codeWidth);
         if (key == fieldKey::escape) {
-            if (abortDialog() == 1) showAborted();
+            offerAbort();
         } else if (key == fieldKey::f1) {
             showHelpPage(codeHelp);
         } else if (key == fieldKey::up) {
@@ -73,10 +73,10 @@ void editCodeFields() {
 
 // The margin typed into the field, checked; 0 when it is a whole number 1 to 15.
 int checkMargin(char* text) {
-    if (validatePositiveInteger(text, 0) != 0) return 1;
+    if (validatePositiveInteger(text, EmptyInput::readsAsZero) != 0) return 1;
     const long margin = textToInteger(text);
     if (margin >= lowestMargin && margin <= highestMargin) return 0;
-    showMessage("Rand nur zwischen 1 und 15 möglich"_cp, bottom);
+    showMessage("Rand nur zwischen 1 und 15 möglich"_cp, MessagePlace::bottom);
     return 1;
 }
 
@@ -86,7 +86,7 @@ void editMarginField() {
         clearQuestion(8);
         const int key = inputField(marginRow, marginColumn, marginWidth);
         if (key == fieldKey::escape) {
-            if (abortDialog() == 1) showAborted();
+            offerAbort();
         } else if (key == fieldKey::f1) {
             showHelpPage(marginHelp);
         } else if (key == fieldKey::enter && checkMargin(lineEdit.inputBuffer) == 0) {
@@ -105,7 +105,7 @@ int checkPrinterCodes(const char* text) {
         const char c = text[i];
         run = c == ' ' ? 0 : run + 1;
         if ((c != ' ' && (c < '0' || c > '9')) || run > 3) {
-            showMessage("Nur bis zu 3-stellige Zahlen, getrennt durch \" \", möglich"_cp, bottom);
+            showMessage("Nur bis zu 3-stellige Zahlen, getrennt durch \" \", möglich"_cp, MessagePlace::bottom);
             return 1;
         }
     }

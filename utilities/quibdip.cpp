@@ -4,7 +4,7 @@
 #include "common/chaining.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "common/settings.h"
+#include "common/startup.h"
 #include "utilities/backup.h"
 #include "utilities/explanations.h"
 #include "utilities/header.h"

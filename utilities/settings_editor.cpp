@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/abort.h"
 #include "common/help.h"
 #include "common/messages.h"
 #include "common/screen.h"
@@ -83,7 +84,7 @@ void editSettings() {
         if (keyState.lastKey == key::enter) {
             changeCurrent(item);
         } else if (keyState.lastKey == key::escape) {
-            if (abortDialog() == 1) showAborted();
+            offerAbort();
         } else if (keyState.lastKey == 0 && keyState.lastScanCode == scan::f1) {
             showHelpPage(helpBase + item);
         } else if (keyState.lastKey == 0 && keyState.lastScanCode == scan::f4) {
