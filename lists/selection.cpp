@@ -4,10 +4,10 @@
 #include "lists/selection.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "common/dates.h"
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/screen.h"
 #include "common/settings.h"
@@ -19,17 +19,9 @@ namespace {
 
 constexpr int stayOnField = 1;
 
-// Copies text into a field of the selection, cut to its width.
-template <std::size_t N>
-void keep(char (&field)[N], const char* text) {
-    const std::size_t length = strnlen(text, N - 1);
-    std::memcpy(field, text, length);
-    field[length] = '\0';
-}
-
 // The remembered value in the field, in the menu colour, for editing.
 void offerRemembered(int row, int column, int width, const char* remembered) {
-    putText(row, column, std::string_view("                              ").substr(0, std::size_t(width)), colours.menu);
+    blankCells(row, column, width, colours.menu);
     putText(row, column, std::string_view(remembered).substr(0, std::size_t(width)), colours.menu);
 }
 
@@ -48,7 +40,7 @@ int editSelectionField(int row, int column, int width, const char (&remembered)[
 
 int acceptYear(char* text) {
     if (refuseBlank(text) || validatePositiveInteger(text, EmptyInput::refused) || validateYear(text)) return stayOnField;
-    keep(listSelection.year, text);
+    storeText(listSelection.year, text);
     setReportYear(listSelection.year);
     closeDataFile(0);
     return openAnnualFileForReading();
@@ -67,7 +59,7 @@ void toTwoDigits(char* month) {
 int acceptMonth(char* text) {
     if (refuseBlank(text) || validatePositiveInteger(text, EmptyInput::refused) || validateMonth(text)) return stayOnField;
     toTwoDigits(text);
-    keep(listSelection.month, text);
+    storeText(listSelection.month, text);
     putText(lineEdit.fieldRow, lineEdit.fieldColumn, listSelection.month, colours.input);
     return 0;
 }
@@ -75,13 +67,13 @@ int acceptMonth(char* text) {
 int acceptDepartureDay(char* text) {
     // The check leaves the normalised day in the input buffer and on the screen.
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
-    keep(listSelection.departureDay, lineEdit.inputBuffer);
+    storeText(listSelection.departureDay, lineEdit.inputBuffer);
     return 0;
 }
 
 int acceptName(char* text, char (&field)[31]) {
     if (refuseBlank(text)) return stayOnField;
-    keep(field, text);
+    storeText(field, text);
     return 0;
 }
 
@@ -102,8 +94,8 @@ int askTraveller() {
     const int choice = askYesNo(11, 45, {.startOn = StartOn::j});
     if (choice == answer::escape) return 1;
     if (choice == answer::yes) {
-        putText(11, 36, "           ", colours.box);
-        putText(12, 19, "                            ", colours.box);
+        blankCells(11, 36, 11, colours.box);
+        blankCells(12, 19, 28, colours.box);
         return 0;
     }
     quibdrp.perTravellerFilter = 1;

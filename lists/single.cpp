@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::string_view sixtyBlanks = "                                                            ";
-
 enum class Answer { yes, no, escape };
 
 Answer ask(int row, int column) {
@@ -31,7 +29,7 @@ Answer ask(int row, int column) {
 
 void showValue(int row, std::string_view label, const char* value) {
     putText(row, 3, label, colours.box);
-    putText(row, 15, sixtyBlanks, colours.input);
+    blankCells(row, 15, 60, colours.input);
     putText(row, 15, value, colours.input);
 }
 
