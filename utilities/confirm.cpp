@@ -13,7 +13,7 @@ constexpr std::string_view question = "Eingaben richtig? (j/n)";
 
 }  // namespace
 
-void clearQuestion(int row) { putText(row, questionColumn, "                       ", colours.text); }
+void clearQuestion(int row) { blankCells(row, questionColumn, int(question.size()), colours.text); }
 
 bool inputsConfirmed(int row) {
     static_assert(question.size() == 23);

@@ -2,6 +2,7 @@
 #include "utilities/quibdip.h"
 
 #include "common/chaining.h"
+#include "common/countries.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/startup.h"
@@ -17,6 +18,7 @@ void runJob(int mode) {
     case job::settings: editSettings(); break;
     case job::addressHeader: editHeaderLines(); break;
     case job::explanations: showExplanations(); break;
+    case job::countryList: showCountryList(); break;
     case job::backup: backupAnnualFile(); break;
     default: break;
     }

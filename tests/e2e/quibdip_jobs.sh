@@ -2,7 +2,8 @@
 # From quibmnp's main menu into each job of quibdip and back, where the menu then
 # highlights the item of that job: the settings (a changed date format in force
 # after F4), the address header (quib.knd written), the explanations printed and
-# shown, and the backup of an annual file onto the drive that quib.lfw names.
+# shown, the country list, and the backup of an annual file onto the drive that
+# quib.lfw names.
 source "$(dirname "$0")/lib.sh" "$1"
 
 styled_row() { tmux -L "$SOCKET" capture-pane -e -p -t journey | sed -n "$(($1 + 1))p"; }
@@ -69,6 +70,14 @@ type_text n
 wait_for "Was das Programm berechnet"
 keys Space
 back_at_menu_on 5
+
+# 6: the country list, paged to its end and left with the space bar.
+type_text 6
+wait_for "L ä n d e r l i s t e"
+keys PageDown
+wait_for "Vereinigte Staaten"
+keys Space
+back_at_menu_on 6
 
 # 7: the annual file of 1996 onto the drive a: of quib.lfw.
 cp "$GOLDEN_DIR/domestic_two_day_trip.96" "$WORK/quib.96"
