@@ -2,8 +2,9 @@
 # The delivered start procedure installs a working package: "sh quib.bat TARGET"
 # (TARGET relative to the caller's directory) runs the processor probe, which
 # chooses the build for the newer processor class on this machine, and the
-# installer; the installed quibmnp runs in the target directory. Without a target
-# directory it refuses and installs nothing.
+# installer; the installed quibmnp runs in the target directory and its quibdip
+# shows the explanations, which the installer copied. Without a target directory
+# it refuses and installs nothing.
 source "$(dirname "$0")/lib.sh" "$1"
 
 rm -f "$WORK"/*
@@ -25,6 +26,12 @@ done
 [ -e "$WORK/quibamnp" ] && fail "the newer build was installed under its delivered name"
 
 start_program quibmnp
+wait_for "0 = Ende"
+type_text 5
+wait_for "Erläuterungen drucken? (j/n)"
+type_text n
+wait_for "Was das Programm berechnet"
+keys Space
 wait_for "0 = Ende"
 leave_from_menu
 pass
