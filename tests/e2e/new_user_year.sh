@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# A new user's first reports: two trips typed in quibmnp, then in quibdrp the first
+# is changed and the second deleted; back in the main menu the annual file holds
+# exactly the changed report, and quib.sav the file before the deletion.
+source "$(dirname "$0")/lib.sh" "$1"
+
+enter_until() {
+    local i
+    for i in $(seq 1 40); do
+        screen | grep -qF -- "$1" && return 0
+        keys Enter
+        sleep 0.1
+    done
+    fail "text not reached: $1"
+}
+
+# Item $1 of quibdrp for 3 May 1996, up to the first candidate.
+find_3_may() {
+    wait_for "Abrechnungen bearbeiten"
+    type_text "$1"
+    wait_for "Jahr:"
+    type_text 1996; keys Enter
+    wait_for "Abreisetag:"
+    type_text "3.5"; keys Enter
+    wait_for "Ist dies die gesuchte Abrechnung? (j/n)"
+}
+
+start_program quibmnp
+for report in 1 2; do
+    wait_for "0 = Ende"
+    type_domestic_two_day_page1
+    type_text j
+    type_one_expense
+    type_text j
+    wait_for "A u s w a h l"
+done
+type_text 2
+
+# Report 1 gets the destination Kiel.
+find_3_may 1
+[ "$(screen_cut 11 15 7)" = "Hamburg" ] || fail "first candidate"
+type_text j
+wait_for "Abrechnung bearbeiten?"
+type_text j
+wait_for "Reiseanlaß:"
+[ "$(screen_cut 1 6 1)" = "1" ] || fail "report number 1 expected"
+keys Enter Enter F2
+type_text Kiel
+enter_until "Eingaben richtig? (j/n/s)"
+type_text j
+wait_for "Weitere Ausgaben"
+enter_until "Gesamtsumme:"
+type_text j
+wait_for "Geänderte Abrechnung drucken?"
+type_text n
+
+# Report 2 (now first in the file) is deleted.
+find_3_may 2
+[ "$(screen_cut 11 15 7)" = "Hamburg" ] || fail "report 2 not first after the edit"
+type_text j
+wait_for "Abrechnung wirklich löschen?"
+type_text j
+wait_for "Abrechnungen bearbeiten"
+sed 's/^Hamburg /Kiel    /' "$GOLDEN_DIR/domestic_two_day_trip.96" > "$WORK/expected.96"
+cmp -s "$WORK/quib.96" "$WORK/expected.96" || fail "the annual file does not hold exactly the changed report"
+grep -q "Hamburg" "$WORK/quib.sav" || fail "quib.sav does not hold the file before the deletion"
+
+type_text 0
+wait_for "A u s w a h l"
+leave_from_menu
+pass
