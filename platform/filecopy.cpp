@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t blockSize = 1 << 20;
 
-bool copyBlocks(int from, int to) {
+bool copyThroughBuffer(int from, int to) {
     std::vector<char> block(blockSize);
     for (;;) {
         const ssize_t count = read(from, block.data(), block.size());
@@ -27,6 +27,19 @@ bool copyBlocks(int from, int to) {
         if (count < 0) return false;
         if (count == 0) return true;
         if (!writeFully(to, std::string_view(block.data(), std::size_t(count)))) return false;
+    }
+}
+
+// The kernel copies inside the file system where it can (no pass through our
+// memory); where it cannot for these two files, the copy goes through a buffer.
+bool copyBlocks(int from, int to) {
+    for (bool first = true;; first = false) {
+        const ssize_t count = copy_file_range(from, nullptr, to, nullptr, blockSize, 0);
+        if (count > 0) continue;
+        if (count == 0) return true;
+        if (errno == EINTR) continue;
+        const bool unsupported = errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL;
+        return first && unsupported && copyThroughBuffer(from, to);
     }
 }
 
