@@ -164,14 +164,21 @@ void measureStart(const fs::path& directory, const Subject& subject) {
                 subject.name.c_str(), times[times.size() / 2], times.front(), times.back(), writes);
 }
 
-void measureIdle(const fs::path& directory, const Subject& subject) {
-    Child child = startProgram(directory, subject.command);
+// Starts the subject and waits until it is ready and quiet; false when it never was.
+bool startReady(const fs::path& directory, const Subject& subject, Child& child) {
+    child = startProgram(directory, subject.command);
     if (!readUntil(child, subject.readyMarker, 5000)) {
-        std::printf("%s idle: not ready\n", subject.name.c_str());
+        std::printf("%s: not ready\n", subject.name.c_str());
         stopProgram(child);
-        return;
+        return false;
     }
     drain(child, 200);
+    return true;
+}
+
+void measureIdle(const fs::path& directory, const Subject& subject) {
+    Child child;
+    if (!startReady(directory, subject, child)) return;
     const double before = cpuSeconds(child.pid);
     // Keep reading the clock updates so the program never blocks on a full terminal.
     const auto end = Clock::now() + std::chrono::seconds(10);
@@ -182,13 +189,8 @@ void measureIdle(const fs::path& directory, const Subject& subject) {
 }
 
 void measureKeystrokes(const fs::path& directory, const Subject& subject) {
-    Child child = startProgram(directory, subject.command);
-    if (!readUntil(child, subject.readyMarker, 5000)) {
-        std::printf("%s keys: not ready\n", subject.name.c_str());
-        stopProgram(child);
-        return;
-    }
-    drain(child, 200);
+    Child child;
+    if (!startReady(directory, subject, child)) return;
     if (write(child.master, subject.toTyping.data(), subject.toTyping.size()) < 0) return;
     drain(child, 300);
     const int count = 500;

@@ -10,12 +10,7 @@ coloured_row() { coloured_screen | sed -n "$(($1 + 1))p"; }
 
 start_command "echo frühere Ausgabe; ./quibmnp"
 wait_for "0 = Ende"
-keys Escape
-wait_for "Programm wirklich abbrechen? (j/n/v)"
-type_text v
-wait_for "Rückkehr mit \"exit\", Taste drücken"
-keys Enter
-wait_for "Zurück zu Reiseabrechnung"
+leave_for_shell
 header=$(coloured_row 0)
 [[ $header == *"Zurück zu Reiseabrechnung"* ]] || fail "the shell header is not on the first row"
 [[ $header == "$escape"* ]] || fail "the shell header lost its colours"

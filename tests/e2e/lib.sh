@@ -141,6 +141,17 @@ type_one_expense() {
     wait_for "Gesamtsumme:"
 }
 
+# From the main menu to the command interpreter (Esc, "v", a key); ends when its
+# header line is shown.
+leave_for_shell() {
+    keys Escape
+    wait_for "Programm wirklich abbrechen? (j/n/v)"
+    type_text v
+    wait_for "Rückkehr mit \"exit\", Taste drücken"
+    keys Enter
+    wait_for "Zurück zu Reiseabrechnung"
+}
+
 # Ends the program from the main menu with Esc and "j".
 leave_from_menu() {
     wait_for "A u s w a h l"

@@ -11,12 +11,7 @@ keys Down Down
 sleep 0.3
 before=$(screen | tail -n +2)
 
-keys Escape
-wait_for "Programm wirklich abbrechen? (j/n/v)"
-type_text v
-wait_for "Rückkehr mit \"exit\", Taste drücken"
-keys Enter
-wait_for "Zurück zu Reiseabrechnung"
+leave_for_shell
 type_text "exit"
 keys Enter
 wait_for "0 = Ende"

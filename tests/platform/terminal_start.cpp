@@ -70,40 +70,23 @@ void startIn(const testing_support::ScratchDir& dir, const char* term) {
     _exit(127);
 }
 
-// Standard output and input on a pseudo terminal of 80 x 25, standard error a pipe.
-Outcome runOnTerminal(const char* term) {
+// Standard input on a pseudo terminal of 80 x 25, standard error a pipe, standard
+// output the terminal too or (as `quibmnp > out`) a file.
+enum class Output { terminal, file };
+
+Outcome run(const char* term, Output output) {
     testing_support::ScratchDir dir;
     dir.copyPackageData();
     int errorPipe[2];
     if (pipe(errorPipe) != 0) return {};
+    const std::string outputPath = dir.file("out");
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
     int master = -1;
     const pid_t child = forkpty(&master, nullptr, nullptr, &size);
     if (child == 0) {
-        dup2(errorPipe[1], STDERR_FILENO);
-        startIn(dir, term);
-    }
-    close(errorPipe[1]);
-    Outcome outcome = collect(child, master, errorPipe[0]);
-    close(master);
-    close(errorPipe[0]);
-    return outcome;
-}
-
-// Standard output into a file (as `quibmnp > out`), standard input a pseudo terminal.
-Outcome runIntoFile(const char* term) {
-    testing_support::ScratchDir dir;
-    dir.copyPackageData();
-    int errorPipe[2];
-    if (pipe(errorPipe) != 0) return {};
-    const std::string outputPath = dir.file("out");
-    int master = -1;
-    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-    if (child == 0) {
-        const int file = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(file, STDOUT_FILENO);
+        if (output == Output::file) dup2(open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
         dup2(errorPipe[1], STDERR_FILENO);
         startIn(dir, term);
     }
@@ -123,18 +106,18 @@ void expectRefused(const Outcome& outcome, const std::string& line) {
 }
 
 TEST(TerminalStart, StandardOutputIntoAFileIsRefused) {
-    expectRefused(runIntoFile("xterm-256color"), "Die Standardausgabe ist kein Terminal.");
+    expectRefused(run("xterm-256color", Output::file), "Die Standardausgabe ist kein Terminal.");
 }
 
 TEST(TerminalStart, ATerminalThatCannotPlaceTheCursorIsRefused) {
-    expectRefused(runOnTerminal("dumb"), "Das Terminal \"dumb\" kann den Cursor nicht setzen.");
+    expectRefused(run("dumb", Output::terminal), "Das Terminal \"dumb\" kann den Cursor nicht setzen.");
 }
 
 // Also the leak check of the sanitizer build passes here: what the terminal library
 // keeps of a failed start is its own (see tests/sanitizer/lsan.supp).
 TEST(TerminalStart, NoOrAnUnknownTerminalTypeIsRefused) {
-    expectRefused(runOnTerminal(nullptr), "Das Terminal \"\" kann nicht verwendet werden.");
-    expectRefused(runOnTerminal("no-such-terminal"),
+    expectRefused(run(nullptr, Output::terminal), "Das Terminal \"\" kann nicht verwendet werden.");
+    expectRefused(run("no-such-terminal", Output::terminal),
                   "Das Terminal \"no-such-terminal\" kann nicht verwendet werden.");
 }
 
