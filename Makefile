@@ -45,11 +45,16 @@ run: run-deps
 test: build sanitize fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The first report of a sanitizer aborts the process that made it (a headless run's
+# child too), so the test that met it fails.
+SANITIZER_OPTIONS = halt_on_error=1:abort_on_error=1
+
 sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON \
 	      -DQUIB_BENCHMARKS=OFF -DQUIB_NEWER_BUILD=OFF >/dev/null
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
-	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(BUILD)-sanitize && ASAN_OPTIONS=$(SANITIZER_OPTIONS) UBSAN_OPTIONS=$(SANITIZER_OPTIONS):print_stacktrace=1 \
+	    ctest --output-on-failure -j $(JOBS) -LE e2e
 
 fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -43,4 +43,4 @@ void printSmallUUmlaut();
 void printCapitalUUmlaut();
 void printSharpS();
 // printf-style output straight onto the printer stream.
-void printFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[gnu::format(printf, 1, 2)]] void printFormatted(const char* format, ...);

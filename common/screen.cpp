@@ -2,6 +2,7 @@
 // into the console's cell memory; the terminal is brought up to date by the key wait.
 #include "common/screen.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "common/calendar.h"
@@ -52,15 +53,12 @@ void putText(int row, int column, std::string_view text, std::uint8_t attribute)
         putCell(row, column + int(i), std::uint8_t(text[i]), attribute);
 }
 
-void putFormatted(int row, int column, const char* format, double number, std::uint8_t attribute) {
+void putFormatted(int row, int column, std::uint8_t attribute, const char* format, ...) {
     char line[82];
-    std::snprintf(line, sizeof line, format, number);
-    putText(row, column, line, attribute);
-}
-
-void putFormatted(int row, int column, const char* format, int number, std::uint8_t attribute) {
-    char line[82];
-    std::snprintf(line, sizeof line, format, number);
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
     putText(row, column, line, attribute);
 }
 

@@ -39,9 +39,8 @@ enum class CursorForm { hidden, normal, insert };
 inline constexpr std::string_view versionLabel = "6.18";
 
 void putText(int row, int column, std::string_view text, std::uint8_t attribute);
-// Formats one number printf-style (at most 81 characters) and writes it with putText.
-void putFormatted(int row, int column, const char* format, double number, std::uint8_t attribute);
-void putFormatted(int row, int column, const char* format, int number, std::uint8_t attribute);
+// Formats printf-style (at most 81 characters) and writes the text with putText.
+[[gnu::format(printf, 4, 5)]] void putFormatted(int row, int column, std::uint8_t attribute, const char* format, ...);
 void paintAttribute(int row, int column, int count, std::uint8_t attribute);
 // Writes `count` blanks (at most a whole row) from (row, column) on: the building
 // block with which screens clear rows, parts of rows and fields.

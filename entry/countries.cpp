@@ -99,18 +99,18 @@ void showRatesLine(int stretch) {
     putText(20, 1, name, colours.input);
     putText(20, int(name.size()) + 1, ":", colours.input);
     putText(21, 1, "Tagegeld:", colours.text);
-    putFormatted(21, 12, "%6.2f", textToDouble(shown.perDiemRate), colours.input);
+    putFormatted(21, 12, colours.input, "%6.2f", textToDouble(shown.perDiemRate));
     putText(21, 19, "DM", colours.input);
     putText(21, 23, "Übern.-Pauschale:"_cp, colours.text);
     if (!settings.domesticOvernightAllowance && entry.domestic) {
         putText(21, 41, "nicht möglich"_cp, colours.input);
     } else {
-        putFormatted(21, 41, "%6.2f", textToDouble(shown.overnightRate), colours.input);
+        putFormatted(21, 41, colours.input, "%6.2f", textToDouble(shown.overnightRate));
         putText(21, 48, "DM", colours.input);
     }
     const double vatRate = textToDouble(shown.countryVatRate);
     if (vatRate == 0.0) return;
     putText(22, 1, "MwSt.-Satz:", colours.text);
-    putFormatted(22, 13, "%4.2f", vatRate, colours.input);
+    putFormatted(22, 13, colours.input, "%4.2f", vatRate);
     putText(22, 19, "%", colours.input);
 }

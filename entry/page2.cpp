@@ -58,7 +58,7 @@ void writeReceiptNumber(const ExpenseField& field) {
     if (!settings.receiptNumbers || messageState.editModeIndicator != 0) return;
     const int number = field.line + 1;
     const int column = number < 10 ? 29 : 28;
-    putFormatted(field.row, column, "(%d)", number, colours.menu);
+    putFormatted(field.row, column, colours.menu, "(%d)", number);
 }
 
 void prepareField(const ExpenseField& field) {

@@ -20,9 +20,9 @@ namespace {
 
 void showAmountRow(int row, std::string_view label, double gross, double vat) {
     putText(row, 1, label, colours.text);
-    putFormatted(row, 28, "%7.2f", gross, colours.input);
-    putFormatted(row, 46, "%7.2f", gross - vat, colours.input);
-    putFormatted(row, 64, "%7.2f", vat, colours.input);
+    putFormatted(row, 28, colours.input, "%7.2f", gross);
+    putFormatted(row, 46, colours.input, "%7.2f", gross - vat);
+    putFormatted(row, 64, colours.input, "%7.2f", vat);
 }
 
 void showPerDiemRow() {

@@ -22,19 +22,19 @@ void showExpenseResults() {
         const double gross = amounts.expenseGross[line];
         const double vat = amounts.expenseVat[line];
         blankCells(row, amountColumn, 80 - amountColumn, colours.text);
-        putFormatted(row, 35, "%8.2f", gross, colours.input);
-        putFormatted(row, 47, "%8.2f", gross - vat, colours.input);
-        putFormatted(row, 59, "%8.2f", vat, colours.input);
-        putFormatted(row, vatRateColumn, "%6.2f", amounts.expenseVatRate[line], colours.input);
+        putFormatted(row, 35, colours.input, "%8.2f", gross);
+        putFormatted(row, 47, colours.input, "%8.2f", gross - vat);
+        putFormatted(row, 59, colours.input, "%8.2f", vat);
+        putFormatted(row, vatRateColumn, colours.input, "%6.2f", amounts.expenseVatRate[line]);
     }
 }
 
 void showGrandTotal() {
     blankCells(22, 0, 80, colours.title);
     putText(22, 2, "Gesamtsumme:"_cp, colours.title);
-    putFormatted(22, 34, "%8.2f", report.totalGross, colours.title);
-    putFormatted(22, 47, "%8.2f", report.totalGross - report.totalVat, colours.title);
-    putFormatted(22, 59, "%8.2f", report.totalVat, colours.title);
+    putFormatted(22, 34, colours.title, "%8.2f", report.totalGross);
+    putFormatted(22, 47, colours.title, "%8.2f", report.totalGross - report.totalVat);
+    putFormatted(22, 59, colours.title, "%8.2f", report.totalVat);
 }
 
 // The question says where the report goes: a new one into the annual file of its
