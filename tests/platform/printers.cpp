@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/printjobs.h"
 #include "platform/system.h"
 #include "tests/support/support.h"
 
@@ -37,13 +38,15 @@ TEST_F(InScratchDirectory, AFileThatCannotBeWrittenIsAnIoError) {
     EXPECT_EQ(platform::printerStatus(1) & 8, 8);
 }
 
+// A file cannot be made under a regular file, whoever asks, root included: the port
+// whose printouts would go into such a directory is not ready.
 TEST_F(InScratchDirectory, AnUnwritableDirectoryIsAnIoError) {
-    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool stillWritable = std::ofstream("probe").is_open();
+    std::ofstream("ablage") << "eine Datei, kein Verzeichnis";
+    platform::setPrinterRoute(0, {platform::PrinterRouteKind::spoolFile, "ablage/lpt1.prn"});
     const int status = platform::printerStatus(0);
-    fs::permissions(dir.path, fs::perms::owner_all);
-    if (stillWritable) GTEST_SKIP() << "the directory stays writable for this user";
+    platform::resetPrinterRoutes();
     EXPECT_EQ(status & 8, 8);
+    EXPECT_FALSE(fs::exists("ablage/lpt1.prn"));
 }
 
 }  // namespace
