@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/screen.h"
 #include "common/settings.h"
+#include "common/wholefile.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -22,23 +23,6 @@ struct ViewedFile {
     std::size_t lineStarts[maxLines] = {};
     int lineCount = 0;
 };
-
-// Reads the whole stream into one block; nullptr when memory runs out.
-char* readWholeFile(std::FILE* file, std::size_t& length) {
-    std::size_t capacity = 4096;
-    length = 0;
-    char* block = static_cast<char*>(std::malloc(capacity + 1));
-    while (block != nullptr) {
-        length += std::fread(block + length, 1, capacity - length, file);
-        if (length < capacity) break;
-        capacity *= 2;
-        char* larger = static_cast<char*>(std::realloc(block, capacity + 1));
-        if (larger == nullptr) std::free(block);
-        block = larger;
-    }
-    if (block != nullptr) block[length] = '\0';
-    return block;
-}
 
 // Line 0 starts at the beginning and every line feed starts another. A last line
 // without a line feed still counts, so that no text of the file stays unseen.

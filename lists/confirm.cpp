@@ -1,0 +1,54 @@
+// The confirmation that items 4 to 9 of the menu ask before they work through the
+// whole annual file: the question, the printer for the printing items, and the box
+// that stays while the work runs.
+#include "common/lineedit.h"
+#include "common/messages.h"
+#include "common/screen.h"
+#include "lists/listwork.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr int sortChoice = 9;
+
+struct WorkTexts {
+    const char* question;
+    const char* running;
+    int runningColumn;
+};
+
+WorkTexts textsOf(int choice) {
+    switch (choice) {
+    case 4: return {"Alle Abrechnungen Jahr drucken?", "Alle Abrechnungen Jahr werden gedruckt", 7};
+    case 5: return {"Alle Abrechnungen Monat drucken?", "Alle Abrechnungen Monat werden gedruckt", 7};
+    case 6: return {"Jahresliste drucken?", "Jahresliste wird gedruckt", 14};
+    case 7: return {"Monatsliste drucken?", "Monatsliste wird gedruckt", 14};
+    default: return {"Jahresdatei sortieren?", "Jahresdatei wird sortiert", 14};
+    }
+}
+
+bool askForWork(int choice, const WorkTexts& texts) {
+    drawBox(4, 18, 41, 3, 0, colours.box);
+    putText(5, 53, "(j/n)", colours.box);
+    putText(5, 20, texts.question, colours.box);
+    if (choice == sortChoice) {
+        drawBox(6, 27, 36, 3, 0, colours.menu);
+        putText(7, 29, "Vorheriges Sichern wird empfohlen", colours.menu);
+    }
+    return askYesNo(5, 56, 0, 0, 0) == 0;
+}
+
+}  // namespace
+
+bool confirmListWork(int choice) {
+    const WorkTexts texts = textsOf(choice);
+    if (!askForWork(choice, texts)) return false;
+    if (choice <= 7 && waitPrinterReady() != 0) return false;
+    drawBox(3, 5, 42, 4, 0, colours.box);
+    putText(4, texts.runningColumn, texts.running, colours.box);
+    putText(5, 18, "Bitte warten", colours.box);
+    // Seen while the work runs, which reads no key for a while.
+    platform::presentScreen();
+    return true;
+}

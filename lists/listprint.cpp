@@ -1,0 +1,206 @@
+// The printed year and month lists: 126 characters wide in condensed print, a head
+// with the address lines and the column titles on every page, one line per listed
+// report, a page change after 53 lines (45 on the first page, below its title), and
+// the totals block with the date, the signature line and the split by VAT rate.
+#include <algorithm>
+
+#include "common/allowances.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/printer.h"
+#include "common/printout.h"
+#include "common/report.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "lists/listrun.h"
+#include "lists/listtotals.h"
+#include "lists/listwork.h"
+#include "lists/match.h"
+#include "lists/state.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr int firstPageLines = 8;  // the line counter after the head of page 1
+constexpr int pageLines = 53;      // a page change when the counter reaches it
+
+bool germanDates() { return settings.dottedDateFormat != 0; }
+
+void boldOn() { printControlCodes(settings.boldOnCodes); }
+void boldOff() { printControlCodes(settings.boldOffCodes); }
+
+// A text the user typed, in the printer's character set.
+template <std::size_t N>
+void printTyped(const char (&text)[N]) {
+    char converted[N];
+    std::copy(text, text + N, converted);
+    converted[N - 1] = '\0';
+    toPrinterCharset(converted);
+    printText(converted);
+}
+
+void printAddressAndTraveller() {
+    printWideSeparator();
+    printBlanks(30);
+    printTyped(headerLines.line1);
+    printLine();
+    printBlanks(30);
+    printTyped(headerLines.line2);
+    printLine();
+    printWideSeparator();
+    if (!oneTravellerListed()) return;
+    printText("Reisender:");
+    printBlanks(11);
+    printText(listSelection.travellerName);
+    printLine();
+    printText("Abteilung:");
+    printBlanks(11);
+    printText(listSelection.department);
+    printLine();
+    printWideSeparator();
+}
+
+// The head of the columns, at the start of every page.
+void printColumnHead() {
+    printAddressAndTraveller();
+    printBlanks(6);
+    printText("Reise- Reise-");
+    printBlanks(57);
+    printText("Reisekosten");
+    if (settings.routeAndMileage) {
+        printBlanks(10);
+        printText("gef.");
+    }
+    printLine();
+    printText(settings.reportNumbers ? "Nr." : "   ");
+    printBlanks(3);
+    printText("Beginn Ziel");
+    printBlanks(57);
+    printText("Brutto DM MwSt. DM");
+    printBlanks(6);
+    printText(settings.routeAndMileage ? "km" : "  ");
+    if (nameColumnsShown()) {
+        printBlanks(3);
+        printText("Name         Abt.");
+    }
+    printLine();
+    printWideSeparator();
+}
+
+void printFirstPageHead() {
+    boldOff();
+    printControlCodes(settings.condensedOnCodes);
+    printMargin();
+    printWideDoubleLine();
+    boldOn();
+    printBlanks(45);
+    printText(listRun.titles.list);
+    boldOff();
+    printLine();
+    printColumnHead();
+    listRun.page.lineCount = firstPageLines;
+    listRun.page.pageNumber = 1;
+}
+
+void printNextPageHead() {
+    ListPage& page = listRun.page;
+    page.lineCount = 0;
+    ++page.pageNumber;
+    printFormFeed();
+    printMargin();
+    printWideSeparator();
+    printMargin();
+    printFormatted("Seite %i    %s", page.pageNumber, page.heading);
+    printLine();
+    printColumnHead();
+    printWideSeparator();
+}
+
+// The report's own split by VAT rate, from its figures worked out as for a reprint.
+void mergeReportVatSplit() {
+    computeReportFigures();
+    VatSplit split;
+    computeVatSplit(split);
+    mergeIntoListTable(listRun.vat, split);
+}
+
+void printListLine() {
+    if (settings.reportNumbers) printFormatted("%4i", int(textToInteger(report.number)));
+    else printBlanks(4);
+    printText("  ");
+    printText(report.stretches[0].startDate);
+    printText(germanDates() ? " " : "  ");
+    char destination[61];
+    std::snprintf(destination, sizeof destination, "%-60.60s", report.destination);
+    printTyped(destination);
+    printFormatted("  %8.2f %8.2f", report.totalGross, report.totalVat);
+    if (settings.routeAndMileage) printFormatted("  %6d", wholeDrivenKm());
+    else printBlanks(6);
+    if (nameColumnsShown()) {
+        char name[12], department[10];
+        std::snprintf(name, sizeof name, "%.11s", report.travellerName);
+        std::snprintf(department, sizeof department, "%.9s", report.department);
+        printText("   ");
+        printTyped(name);
+        printText("  ");
+        printTyped(department);
+    }
+    if (settings.vatSplit) mergeReportVatSplit();
+    printLine();
+    if (++listRun.page.lineCount == pageLines) printNextPageHead();
+}
+
+// Without printer codes the printer cannot be switched to condensed print: the user
+// sets it by hand or gives up with Esc.
+bool printerSetByHand() {
+    errorSignal(440, 40);
+    drawBox(5, 3, 52, 6, 1, colours.prompt);
+    putText(6, 5, "Automatische Druckereinstellung nicht eingestellt", colours.prompt);
+    putText(7, 5, "Drucker muß von Hand auf etwa 160 Zeichen/Zeile ="_cp, colours.prompt);
+    putText(8, 5, "   17 oder 20 Zeichen/Zoll (cpi) gesetzt werden", colours.prompt);
+    putText(9, 5, "Zur Fortsetzung eine Taste drücken  ESC bricht ab"_cp, colours.prompt);
+    getKey();
+    if (keyState.lastKey == key::escape) return false;
+    restoreArea(1);
+    blankClock(colours.box);
+    return true;
+}
+
+void tellNotPrinted() {
+    showMessage("Kein Druck möglich, Taste drücken"_cp, 1);
+    getKey();
+    clearMessage();
+}
+
+void printListedReports() {
+    for (;;) {
+        const MatchResult result = readNextMatch(0);
+        if (result == MatchResult::endOfFile) return;
+        if (result == MatchResult::noMatch) continue;
+        addToListSums();
+        printListLine();
+    }
+}
+
+}  // namespace
+
+void printList(ListKind kind) {
+    startListRun(kind);
+    if (!openPrinter()) {
+        closeDataFile(0);
+        tellNotPrinted();
+        return;
+    }
+    blankClock(colours.box);
+    if (!settings.printerCodesOn && !printerSetByHand()) {
+        closePrinter();
+        closeDataFile(0);
+        return;
+    }
+    printFirstPageHead();
+    printListedReports();
+    closeDataFile(0);
+    printListTotals();
+    printControlCodes(settings.condensedOffCodes);
+    closePrinter();
+}

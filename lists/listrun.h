@@ -1,0 +1,47 @@
+// The state of the list in progress: its titles, its sums, the page it has reached
+// and its VAT table; one program-wide record, cleared when a list starts.
+#pragma once
+
+#include "common/printout.h"
+#include "lists/listvat.h"
+#include "lists/listwork.h"
+
+struct ListTitles {
+    char list[48] = {};    // "Jahres-Reiseabrechnung 1996", "Monats-Reiseabrechnung März 1996"
+    char totals[40] = {};  // "Jahressumme 1996", "Monatssumme März 1996"
+    char month[10] = {};   // the month's name in the printer's character set
+};
+
+struct ListSums {
+    double gross = 0.0;
+    double vat = 0.0;
+    double distance = 0.0;  // km driven, summed whether or not they are printed
+};
+
+struct ListRun {
+    ListKind kind = ListKind::year;
+    ListTitles titles;
+    ListSums sums;
+    ListPage page;
+    ListVatTable vat;
+    // The return date of the last listed report, for the date under the list.
+    char lastReturnDate[7] = {};
+    bool anyListed = false;
+};
+extern ListRun listRun;
+
+// Clears the state and builds the titles of the list from the selected year and
+// (for the month list) month.
+void startListRun(ListKind kind);
+// Adds the current report to the sums and remembers its return date.
+void addToListSums();
+// The km driven on the current report's trip, and as the whole number of a list
+// line (a damaged record's figure kept in range).
+double drivenDistance();
+int wholeDrivenKm();
+// True when one traveller is listed (the name and department of the selection).
+bool oneTravellerListed();
+// True when the name columns are printed: several travellers, all of them listed.
+bool nameColumnsShown();
+
+void resetListRun();

@@ -1,0 +1,45 @@
+// Merging the split of one report into the list's table. The table sums the nets
+// per rate, as the report splits hold them: the printed table derives the gross
+// column from the net, so both columns add up to the sums of the list.
+#include "lists/listvat.h"
+
+#include "common/messages.h"
+#include "common/screen.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr int tableSize = int(sizeof(VatSplit::rate) / sizeof(VatSplit::rate[0]));
+
+int entryOf(const VatSplit& table, double rate) {
+    for (int entry = 0; entry < table.count; ++entry)
+        if (table.rate[entry] == rate) return entry;
+    return -1;
+}
+
+void tellTableFull() {
+    showMessage("Zuviele MwSt.-Sätze, Aufteilung nicht möglich, Taste drücken"_cp, 1);
+    getKey();
+    clearMessage();
+}
+
+}  // namespace
+
+void mergeIntoListTable(ListVatTable& list, const VatSplit& reportSplit) {
+    VatSplit& table = list.table;
+    for (int slot = 0; slot < reportSplit.count && slot < tableSize; ++slot) {
+        const double rate = reportSplit.rate[slot];
+        const double net = reportSplit.net[slot];
+        const int entry = entryOf(table, rate);
+        if (entry >= 0) {
+            table.net[entry] += net;
+        } else if (net != 0.0 && table.count == tableSize) {
+            list.overflow = true;
+            tellTableFull();
+        } else if (net != 0.0) {
+            table.rate[table.count] = rate;
+            table.net[table.count] = net;
+            ++table.count;
+        }
+    }
+}

@@ -1,0 +1,84 @@
+// The year list on the screen: written to quib.tmp, three lines per report (its
+// figures, its destination, an empty line) and the sums, then shown with the text
+// viewer under a title bar that names the columns.
+#include <cstdio>
+#include <string>
+
+#include "common/help.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/report.h"
+#include "common/screen.h"
+#include "common/settings.h"
+#include "lists/listrun.h"
+#include "lists/listwork.h"
+#include "lists/match.h"
+#include "lists/state.h"
+#include "platform/cp437.h"
+#include "platform/dosfile.h"
+
+namespace {
+
+constexpr int listSlot = 1;  // slot 0 holds the annual file being read
+constexpr int viewerLines = 18;
+constexpr int viewerFirstRow = 4;
+
+void writeReportLines(std::FILE* file) {
+    if (settings.reportNumbers) std::fprintf(file, "%4i", int(textToInteger(report.number)));
+    else std::fputs("    ", file);
+    std::fprintf(file, "  %s  %8.2f %8.2f", report.stretches[0].startDate, report.totalGross, report.totalVat);
+    if (settings.routeAndMileage) std::fprintf(file, " %6d", wholeDrivenKm());
+    else std::fputs("       ", file);
+    if (nameColumnsShown()) std::fprintf(file, "  %.11s  %.9s", report.travellerName, report.department);
+    std::fprintf(file, "\n%s\n\n", report.destination);
+}
+
+void writeList(std::FILE* file) {
+    std::fprintf(file, "%s\n\n", listRun.titles.list);
+    if (oneTravellerListed())
+        std::fprintf(file, "Reisender: %s\nAbteilung: %s\n\n", listSelection.travellerName, listSelection.department);
+    for (;;) {
+        const MatchResult result = readNextMatch(0);
+        if (result == MatchResult::endOfFile) break;
+        if (result == MatchResult::noMatch) continue;
+        addToListSums();
+        writeReportLines(file);
+    }
+    closeDataFile(0);
+    const ListSums& sums = listRun.sums;
+    std::fprintf(file, "%s\n", listRun.titles.totals);
+    std::fprintf(file, "Reisekosten Brutto:  %8.2f DM\n", sums.gross);
+    std::fprintf(file, "Reisekosten Netto :  %8.2f DM\n", sums.gross - sums.vat);
+    std::fprintf(file, "Reisekosten MwSt. :  %8.2f DM\n", sums.vat);
+    if (settings.routeAndMileage) std::fprintf(file, "gefahrene Strecke :    %6.0f km\n", sums.distance);
+}
+
+// The column names over the viewer; one place further right in the German date
+// form, whose dates are a character wider.
+void drawColumnTitles() {
+    clearTextArea();
+    clearTitleBar();
+    putText(2, 0, std::string(80, ' '), colours.title);
+    const int shift = settings.dottedDateFormat ? 1 : 0;
+    if (settings.reportNumbers) putText(1, 4, "Nr.", colours.title);
+    putText(1, 8, "Abreise", colours.title);
+    putText(1, 16 + shift, "Brutto DM   Mw. DM", colours.title);
+    if (settings.routeAndMileage) putText(1, 39 + shift, "km", colours.title);
+    if (nameColumnsShown()) putText(1, 43 + shift, "Name (gek.)  Abt. (gekürzt)"_cp, colours.title);
+    putText(2, 4, "Reiseziel", colours.title);
+}
+
+}  // namespace
+
+void showYearList() {
+    startListRun(ListKind::year);
+    // quib.tmp is made anew; failing that ends the program as every rewrite does.
+    openFiles.slot[listSlot] = platform::createFreshFile("quib.tmp", "w");
+    if (openFiles.slot[listSlot] == nullptr) fatalFileDialog("quib.tmp");
+    writeList(openFiles.slot[listSlot]);
+    closeDataFile(listSlot);
+    drawColumnTitles();
+    openDataFile("tmp", "rb", 0, 0);
+    viewTextFile(viewerLines, viewerFirstRow);
+    clearTitleBar();
+}

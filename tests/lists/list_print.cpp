@@ -1,0 +1,107 @@
+// The printed year and month lists, byte for byte against golden printouts (code
+// page 437, CR LF), with every list setting off and on, and their page changes.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/lists/lists_fixture.h"
+
+using namespace lists_fixture;
+
+namespace {
+
+const std::vector<Listed> threeReports = {
+    {.date = "02.05.", .destination = "Hannover", .gross = 59.0, .number = "1", .name = "Jörg Müller",
+     .department = "Außendienst", .kmAtDeparture = "12000", .kmAtReturn = "12350", .returnDate = "03.05."},
+    {.date = "14.03.", .destination = "Köln, Messe", .gross = 128.4, .vat = 9.87, .number = "2",
+     .name = "Anna Schmidt", .department = "Vertrieb Süd", .kmAtDeparture = "500", .kmAtReturn = "500"},
+    {.date = "20.03.", .destination = "Zürich", .gross = 1234.56, .vat = 150.04, .number = "17",
+     .name = "Jörg Müller", .department = "Außendienst", .kmAtDeparture = "12350", .kmAtReturn = "13001"},
+};
+
+// Reports whose totals follow from per diem and expenses at several rates.
+const std::vector<Listed> computedReports = {
+    {.date = "02.05.", .destination = "Hannover", .number = "1", .name = "Jörg Müller",
+     .department = "Außendienst", .expenses = {{"Hotel", "120.00", "7"}, {"Bahn", "86.00", "16"}}},
+    {.date = "14.03.", .destination = "Köln", .number = "2", .name = "Anna Schmidt", .department = "Vertrieb",
+     .expenses = {{"Taxi", "23.40", "16"}, {"Porto", "3.00", "15"}}},
+    {.date = "20.03.", .destination = "Bonn", .number = "3", .name = "Anna Schmidt", .department = "Vertrieb",
+     .computed = true},
+};
+
+struct ListCase {
+    const char* name;
+    int choice;
+    const char* month;
+    const std::vector<Listed>* reports;
+    void (*settings)();
+    const char* keys;  // for the warning without printer codes
+    const char* traveller = "";
+    const char* department = "";
+};
+
+void noCodes() { listSettings(); }
+
+void everythingOn() {
+    listSettings();
+    settings.reportNumbers = settings.routeAndMileage = settings.multipleTravellers = 1;
+    settings.printerCodesOn = settings.leftMarginOn = settings.boxLinesOnPrint = 1;
+    settings.vatSplit = settings.printReturnDate = 1;
+    buildMarginText();
+}
+
+void isoSevenBit() {
+    listSettings();
+    settings.dottedDateFormat = 0;
+    settings.sevenBitCharset = settings.printerCodesOn = settings.reportNumbers = 1;
+    settings.multipleTravellers = 1;
+    exact(dates.today, "96-05-10");
+}
+
+void sevenBitCodes() {
+    listSettings();
+    settings.sevenBitCharset = settings.printerCodesOn = settings.routeAndMileage = 1;
+}
+
+void travellerLists() {
+    listSettings();
+    settings.multipleTravellers = settings.printerCodesOn = settings.routeAndMileage = 1;
+    settings.boxLinesOnPrint = 1;
+}
+
+// The same reports in the ISO date form.
+const std::vector<Listed> isoReports = {
+    {.date = "05-02", .destination = "Hannover", .gross = 59.0, .number = "1", .name = "Jörg Müller",
+     .department = "Außendienst"},
+    {.date = "03-14", .destination = "Köln, Messe", .gross = 128.4, .vat = 9.87, .number = "2",
+     .name = "Anna Schmidt", .department = "Vertrieb Süd"},
+};
+
+const std::vector<Listed> noReports = {};
+
+class PrintedList : public testing::TestWithParam<ListCase> {};
+
+TEST_P(PrintedList, MatchesGolden) {
+    const ListCase& c = GetParam();
+    ScratchDir dir;
+    c.settings();
+    writeAnnualFile(dir, *c.reports);
+    selectFor(c.choice, c.month, c.traveller, c.department);
+    runWork(dir, c.keys, [&c] { printList(c.choice == 6 ? ListKind::year : ListKind::month); });
+    testing_support::expectGolden(std::string("lists/") + c.name + ".prn", dir.read("lpt1.prn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PrintedList,
+    testing::Values(ListCase{"year_all_off", 6, "", &threeReports, noCodes, "{Enter}"},
+                    ListCase{"year_all_on", 6, "", &computedReports, everythingOn, ""},
+                    ListCase{"year_iso_seven_bit", 6, "", &isoReports, isoSevenBit, ""},
+                    ListCase{"month_march_seven_bit", 7, "03", &threeReports, sevenBitCodes, ""},
+                    ListCase{"year_one_traveller", 6, "", &threeReports, travellerLists, "", "Jörg Müller",
+                             "Außendienst"},
+                    ListCase{"year_without_reports", 6, "", &noReports, everythingOn, ""}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
