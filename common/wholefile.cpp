@@ -1,11 +1,16 @@
-// Reading a whole file into memory in growing steps, so that the file's length
-// need not be known first (the DOS streams cannot be positioned).
+// Reading a whole file into memory: in one piece when the file's length is known,
+// else in growing steps.
 #include "common/wholefile.h"
 
 #include <cstdlib>
 
+#include "platform/dosfile.h"
+
 char* readWholeFile(std::FILE* file, std::size_t& length) {
-    std::size_t capacity = 4096;
+    // A text-mode file reads no more bytes than it holds (CR LF becomes LF); one
+    // byte more shows that the end has been reached.
+    const long long onDisk = platform::fileLength(file);
+    std::size_t capacity = onDisk >= 0 ? std::size_t(onDisk) + 1 : 4096;
     length = 0;
     char* block = static_cast<char*>(std::malloc(capacity + 1));
     while (block != nullptr) {

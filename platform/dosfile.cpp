@@ -124,7 +124,18 @@ ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
             if (stream.raw.empty()) break;  // end of the file
             continue;
         }
-        const char byte = stream.raw[stream.rawPos];
+        // The bytes up to the next CR or Ctrl+Z go out as they are, in one piece.
+        const char* from = stream.raw.data() + stream.rawPos;
+        const char* limit = from + std::min(available, size - out);
+        const char* stop = from;
+        while (stop < limit && *stop != '\r' && *stop != ctrlZ) ++stop;
+        if (stop != from) {
+            std::memcpy(buffer + out, from, std::size_t(stop - from));
+            out += std::size_t(stop - from);
+            stream.rawPos += std::size_t(stop - from);
+            continue;
+        }
+        const char byte = *from;
         if (byte == ctrlZ) {
             stream.textEnded = true;
         } else if (byte == '\r' && available >= 2 && stream.raw[stream.rawPos + 1] == '\n') {
@@ -169,16 +180,17 @@ ssize_t writeStream(void* cookie, const char* data, std::size_t size) {
         errno = EIO;
         return -1;
     }
-    std::string bytes;
-    if (stream.binary) {
-        bytes.assign(data, size);
-    } else {
-        bytes.reserve(size + size / 16 + 2);
+    // Binary bytes go out as they are, without a copy (a sorted annual file is
+    // written in one piece).
+    std::string translated;
+    if (!stream.binary) {
+        translated.reserve(size + size / 16 + 2);
         for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n') bytes += '\r';
-            bytes += data[i];
+            if (data[i] == '\n') translated += '\r';
+            translated += data[i];
         }
     }
+    const std::string_view bytes = stream.binary ? std::string_view(data, size) : std::string_view(translated);
     countFileChange();
     if (writeFully(stream.descriptor, bytes)) return ssize_t(size);
     failWrite(stream, errno);
@@ -257,6 +269,13 @@ std::FILE* createFreshFile(const char* path, const char* mode) {
     const int flags = (parsed.openFlags & ~O_TRUNC) | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     const int descriptor = memoryfiles::holds(path) ? memoryfiles::open(path, flags) : open(path, flags, 0666);
     return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
+}
+
+long long fileLength(std::FILE* file) {
+    const DosStream* stream = file == nullptr ? nullptr : streamOf(file);
+    struct stat status {};
+    if (stream == nullptr || fstat(stream->descriptor, &status) != 0) return -1;
+    return status.st_size;
 }
 
 bool flushToDisk(std::FILE* file) {

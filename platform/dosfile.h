@@ -36,6 +36,14 @@ std::FILE* openDosFile(const char* path, const char* mode);
 // failed (for example a directory of that name, or no right to write there).
 std::FILE* createFreshFile(const char* path, const char* mode);
 
+// The next byte of the stream, or EOF. The programs have one thread, so a stream
+// is read byte by byte without taking its lock for every byte.
+inline int readByte(std::FILE* file) { return getc_unlocked(file); }
+
+// The length in bytes of the file open in the stream, as it stands on the disk
+// (line ends as stored); -1 when it cannot be told.
+long long fileLength(std::FILE* file);
+
 // Writes everything buffered and forces it to the disk (fflush, then fsync).
 // False when that failed; a failed fsync cuts the file back as a failed write does.
 bool flushToDisk(std::FILE* file);
