@@ -57,12 +57,12 @@ void closeAllFiles() {
 void readField(std::span<char> buffer) {
     std::FILE* file = openFiles.slot[0];
     if (file == nullptr || buffer.empty()) return;
-    int byte = std::fgetc(file);
+    int byte = platform::readByte(file);
     if (byte == EOF) return;
     std::size_t length = 0;
     // A field longer than the buffer is cut; the rest of it is read and dropped so
     // that the next field starts in the right place.
-    for (; byte != EOF && !endsField(byte); byte = std::fgetc(file))
+    for (; byte != EOF && !endsField(byte); byte = platform::readByte(file))
         if (length + 1 < buffer.size()) buffer[length++] = char(byte);
     buffer[length] = '\0';
 }
@@ -70,7 +70,7 @@ void readField(std::span<char> buffer) {
 bool fieldFileAtEnd() {
     std::FILE* file = openFiles.slot[0];
     if (file == nullptr) return true;
-    const int byte = std::fgetc(file);
+    const int byte = platform::readByte(file);
     if (byte == EOF) return true;
     std::ungetc(byte, file);
     return false;

@@ -4,7 +4,9 @@
 // critical-error handler inside the platform's stream.
 #include "common/printer.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <cstdio>
 #include <string>
 
@@ -28,8 +30,10 @@ inline constexpr int separatorWidth = 72;
 inline constexpr int wideSeparatorWidth = 126;
 
 void printRepeated(char character, int count) {
-    if (printer.file == nullptr) return;
-    for (int i = 0; i < count; ++i) std::fputc(character, printer.file);
+    if (printer.file == nullptr || count < 1) return;
+    char run[128];
+    std::memset(run, character, sizeof run);
+    for (; count > 0; count -= int(sizeof run)) std::fwrite(run, 1, std::min(std::size_t(count), sizeof run), printer.file);
 }
 
 void printByte(unsigned char byte) {
