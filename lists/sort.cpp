@@ -1,10 +1,12 @@
 // Sorting the annual file by departure day: the whole file read into memory, its
-// records copied in day order into a second block, the block written to quib.tmp
-// and flushed to the disk, and quib.tmp made the annual file with the previous one
+// records handed in day order to quib.tmp (created fresh, written in large pieces
+// and flushed to the disk), and quib.tmp made the annual file with the previous one
 // kept as quib.sav. While the days are worked through, the box of the confirmation
-// shows how far the sort has come.
+// shows how far the sort has come. Nothing happens to the annual file until
+// quib.tmp is complete.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/messages.h"
 #include "common/screen.h"
@@ -12,12 +14,38 @@
 #include "common/wholefile.h"
 #include "lists/listwork.h"
 #include "lists/rewrite.h"
-#include "lists/sortprogress.h"
 #include "lists/sortorder.h"
+#include "lists/sortprogress.h"
 #include "platform/cp437.h"
 #include "platform/dosfile.h"
 
 namespace {
+
+constexpr std::size_t pieceSize = std::size_t(1) << 20;
+
+// quib.tmp while the sorted records go into it: they are gathered in a piece of
+// memory and written a piece at a time.
+struct SortedFile {
+    std::FILE* file = nullptr;
+    char* piece = nullptr;
+    std::size_t used = 0;
+};
+SortedFile sorted;
+
+void writePiece() {
+    if (sorted.used > 0) std::fwrite(sorted.piece, 1, sorted.used, sorted.file);
+    sorted.used = 0;
+}
+
+void takeSortedBytes(const char* bytes, std::size_t length) {
+    if (sorted.used + length > pieceSize) writePiece();
+    if (length >= pieceSize) {
+        std::fwrite(bytes, 1, length, sorted.file);
+        return;
+    }
+    std::memcpy(sorted.piece + sorted.used, bytes, length);
+    sorted.used += length;
+}
 
 // The annual file's bytes as stored, in a block of their own; nullptr when the
 // file cannot be read or there is no memory for it.
@@ -36,13 +64,14 @@ char* readAnnualFile(std::size_t& length, bool& memoryMissing) {
     return block;
 }
 
-// quib.tmp created anew with the sorted bytes, on the disk; false when it could
-// not be created or written.
-bool writeSortedFile(const char* block, std::size_t length) {
-    std::FILE* file = platform::createFreshFile("quib.tmp", "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(block, 1, length, file) == length && platform::flushToDisk(file);
-    const bool closed = std::fclose(file) == 0;
+// Ends quib.tmp: the last piece written, everything on the disk. False when that
+// failed; quib.tmp is then removed.
+bool finishSortedFile(bool complete) {
+    if (complete) writePiece();
+    const bool written = complete && std::ferror(sorted.file) == 0 && platform::flushToDisk(sorted.file);
+    const bool closed = std::fclose(sorted.file) == 0;
+    std::free(sorted.piece);
+    sorted = SortedFile{};
     if (!written || !closed) platform::removeFile("quib.tmp");
     return written && closed;
 }
@@ -68,25 +97,21 @@ void showSortFinished() {
     clearMessage();
 }
 
-// The sorted block, or nullptr after telling the user why there is none.
-char* sortedBlock(std::size_t& length, long& unmatched) {
-    bool memoryMissing = false;
-    char* input = readAnnualFile(length, memoryMissing);
-    if (input == nullptr) {
-        tellAndWait(memoryMissing ? "Nicht genügend Speicher"_cp : "Jahresdatei nicht vorhanden, ESC bricht ab"_cp);
-        return nullptr;
+// The sorted records written to quib.tmp; false after telling the user why not.
+bool writeSortedFile(const char* input, std::size_t length, long& unmatched) {
+    sorted.file = platform::createFreshFile("quib.tmp", "wb");
+    if (sorted.file == nullptr) {
+        tellAndWait("quib.tmp nicht anlegbar, Jahresdatei nicht sortiert, Taste drücken"_cp);
+        return false;
     }
-    char* output = static_cast<char*>(std::malloc(length + 1));
-    const SortOutcome outcome = output != nullptr ? sortRecords(input, length, output, showSortProgress)
-                                                  : SortOutcome{true, 0};
-    std::free(input);
-    if (outcome.memoryMissing) {
-        std::free(output);
-        tellAndWait("Nicht genügend Speicher"_cp);
-        return nullptr;
-    }
+    sorted.piece = static_cast<char*>(std::malloc(pieceSize));
+    const SortOutcome outcome = sorted.piece != nullptr ? sortRecords(input, length, takeSortedBytes, showSortProgress)
+                                                        : SortOutcome{true, 0};
     unmatched = outcome.unmatched;
-    return output;
+    if (finishSortedFile(!outcome.memoryMissing)) return true;
+    tellAndWait(outcome.memoryMissing ? "Nicht genügend Speicher"_cp
+                                      : "quib.tmp nicht anlegbar, Jahresdatei nicht sortiert, Taste drücken"_cp);
+    return false;
 }
 
 }  // namespace
@@ -96,12 +121,16 @@ void sortAnnualFile() {
     // The selection opened the file for reading lines; the sort takes its bytes.
     closeDataFile(0);
     std::size_t length = 0;
+    bool memoryMissing = false;
+    char* input = readAnnualFile(length, memoryMissing);
+    if (input == nullptr) {
+        tellAndWait(memoryMissing ? "Nicht genügend Speicher"_cp : "Jahresdatei nicht vorhanden, ESC bricht ab"_cp);
+        return;
+    }
     long unmatched = 0;
-    char* sorted = sortedBlock(length, unmatched);
-    if (sorted == nullptr) return;
-    const bool written = writeSortedFile(sorted, length);
-    std::free(sorted);
-    if (!written) return tellAndWait("quib.tmp nicht anlegbar, Jahresdatei nicht sortiert, Taste drücken"_cp);
+    const bool written = writeSortedFile(input, length, unmatched);
+    std::free(input);
+    if (!written) return;
     replaceAnnualFile();
     if (unmatched > 0) tellUnmatched(unmatched);
     showSortFinished();

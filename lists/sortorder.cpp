@@ -64,9 +64,12 @@ struct RecordSpan {
 };
 
 std::size_t countRecords(const char* input, std::size_t length) {
-    const std::size_t marks = std::size_t(std::count(input, input + length, recordTerminator));
-    const bool tail = length > 0 && input[length - 1] != recordTerminator;
-    return marks + (tail ? 1 : 0);
+    std::size_t count = 0;
+    for (const char* at = input; at < input + length; ++count) {
+        const void* mark = std::memchr(at, recordTerminator, std::size_t(input + length - at));
+        at = mark ? static_cast<const char*>(mark) + 1 : input + length;
+    }
+    return count;
 }
 
 // Each record from its first byte to its end mark, with the bucket it goes into.
@@ -96,23 +99,19 @@ BucketStarts placeInOrder(const RecordSpan* spans, std::size_t count, std::size_
     return starts;
 }
 
-// The records day by day into the output, the records of no day last.
-void copyInOrder(const char* input, const RecordSpan* spans, const std::size_t* order,
-                 const BucketStarts& starts, int lastDay, char* output, SortDayDone dayDone) {
-    std::size_t written = 0;
+// The records day by day to the output, the records of no day last.
+void putInOrder(const char* input, const RecordSpan* spans, const std::size_t* order, const BucketStarts& starts,
+                int lastDay, SortOutput output, SortDayDone dayDone) {
     for (int bucket = 1; bucket <= lastDay + 1; ++bucket) {
-        for (std::size_t k = starts[std::size_t(bucket)]; k < starts[std::size_t(bucket) + 1]; ++k) {
-            const RecordSpan& span = spans[order[k]];
-            std::memcpy(output + written, input + span.start, span.length);
-            written += span.length;
-        }
+        for (std::size_t k = starts[std::size_t(bucket)]; k < starts[std::size_t(bucket) + 1]; ++k)
+            output(input + spans[order[k]].start, spans[order[k]].length);
         if (bucket <= lastDay && dayDone != nullptr) dayDone(bucket, lastDay);
     }
 }
 
 }  // namespace
 
-SortOutcome sortRecords(const char* input, std::size_t length, char* output, SortDayDone dayDone) {
+SortOutcome sortRecords(const char* input, std::size_t length, SortOutput output, SortDayDone dayDone) {
     SortOutcome outcome;
     DayTable table;
     buildDayTable(table);
@@ -123,7 +122,7 @@ SortOutcome sortRecords(const char* input, std::size_t length, char* output, Sor
     if (!outcome.memoryMissing) {
         findRecords(table, input, length, spans);
         const BucketStarts starts = placeInOrder(spans, count, order);
-        copyInOrder(input, spans, order, starts, table.lastDay, output, dayDone);
+        putInOrder(input, spans, order, starts, table.lastDay, output, dayDone);
         const auto noDay = std::size_t(table.lastDay + 1);
         outcome.unmatched = long(starts[noDay + 1] - starts[noDay]);
     }

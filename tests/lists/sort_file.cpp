@@ -91,8 +91,7 @@ TEST(SortFile, ProgressReaches100) {
             setReportYear(year);
             startSortProgress();
             const std::string record = fileOf({may});
-            std::string sorted(record.size(), '\0');
-            sortRecords(record.data(), record.size(), sorted.data(), [](int day, int lastDay) {
+            sortRecords(record.data(), record.size(), [](const char*, std::size_t) {}, [](int day, int lastDay) {
                 showSortProgress(day, lastDay);
                 if (day == lastDay || day == 183)
                     platform::writeStandardOutput(testing_support::textAt(platform::screenMemory(), 5, 17, 15));

@@ -39,6 +39,7 @@ struct Sorted {
 };
 
 std::vector<int> daysSeen;
+std::string output;
 
 Sorted sortPieces(const SortCase& c) {
     settings = Settings{};
@@ -46,10 +47,11 @@ Sorted sortPieces(const SortCase& c) {
     setReportYear(c.year);
     std::string input;
     for (const Piece& piece : c.file) input += recordOf(piece);
-    std::string output(input.size(), '\0');
     daysSeen.clear();
-    const SortOutcome outcome = sortRecords(input.data(), input.size(), output.data(),
-                                            [](int day, int) { daysSeen.push_back(day); });
+    output.clear();
+    const SortOutcome outcome =
+        sortRecords(input.data(), input.size(), [](const char* bytes, std::size_t length) { output.append(bytes, length); },
+                    [](int day, int) { daysSeen.push_back(day); });
     return {output, outcome, daysSeen};
 }
 
