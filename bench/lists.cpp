@@ -1,0 +1,200 @@
+// The works of quibdrp on an annual file of 100,000 reports (and of 25,000 and
+// 50,000, to show that the time grows with the file size), each through the real
+// code in a headless run, beside the peer the time is judged by:
+//   - the sort, from its confirmation to "Sortieren beendet" (the flush of
+//     quib.tmp and the renames included), beside copying the same file and
+//     flushing the copy to the disk (cp + fsync);
+//   - the year list printed and on the screen (quib.tmp written, the viewer
+//     opened), beside one sequential read of the file: with read() in large
+//     blocks, and byte by byte through the text-mode stream the programs read
+//     their files with;
+//   - a headless run that does nothing, the cost of the child process that every
+//     figure above includes.
+//
+//   bench_lists [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "bench/report_sample.h"
+#include "common/report.h"
+#include "common/settings.h"
+#include "common/validate.h"
+#include "lists/listwork.h"
+#include "lists/state.h"
+#include "platform/dosfile.h"
+#include "platform/headless.h"
+
+namespace {
+
+using namespace report_sample;
+
+// The full sample report at every day of 1996 in a scrambled order.
+std::string annualFileOf(int reports) {
+    fullReport();
+    std::string file;
+    for (int i = 0; i < reports; ++i) {
+        const int day = 1 + int((std::uint32_t(i) * 2654435761u) % 366u);
+        int month = 1, rest = day;
+        static const int lengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        while (rest > lengths[month - 1]) rest -= lengths[month++ - 1];
+        std::snprintf(report.stretches[0].startDate, sizeof report.stretches[0].startDate, "%02d.%02d.", rest % 100,
+                      month % 100);
+        std::snprintf(report.number, sizeof report.number, "%d", i % 10000);
+        file += formatRecord(RecordVariant::emptying);
+    }
+    std::string onDisk;
+    onDisk.reserve(file.size() + file.size() / 16);
+    for (char c : file) {
+        if (c == '\n') onDisk += '\r';
+        onDisk += c;
+    }
+    return onDisk;
+}
+
+// The file written and on the disk, so that no write of the set-up is left for a
+// measured flush to wait for.
+void writeBytes(const char* name, const std::string& bytes) {
+    std::FILE* file = std::fopen(name, "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fflush(file);
+    fsync(fileno(file));
+    std::fclose(file);
+}
+
+// The settings of the lists (several travellers, numbers, km, printer codes on)
+// and the selection of all reports of 1996 for the menu choice.
+void selectYear(int choice) {
+    fullPrinterSettings();
+    settings.vatSplit = 0;
+    exact(listSelection.year, "1996");
+    resetQuibdrpState();
+    quibdrp.menuChoice = choice;
+}
+
+// Seconds of one headless run of the work with the annual file open for reading.
+double timedRun(const std::string& keys, const std::function<void()>& work) {
+    platform::headless::Options options;
+    options.keys = keys;
+    options.directory = std::filesystem::current_path().string();
+    const auto start = std::chrono::steady_clock::now();
+    platform::headless::run(options, [&work] {
+        setReportYear(listSelection.year);
+        openAnnualFileForReading();
+        work();
+    });
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void setFileCounters(benchmark::State& state, const std::string& file) {
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(file.size()));
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+
+void sortAnnualFileOf(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    writeFactorFile();
+    const std::string file = annualFileOf(int(state.range(0)));
+    selectYear(9);
+    for (auto _ : state) {
+        writeBytes("quib.96", file);
+        state.SetIterationTime(timedRun("j", [] {
+            if (confirmListWork(9)) sortAnnualFile();
+        }));
+    }
+    setFileCounters(state, file);
+}
+BENCHMARK(sortAnnualFileOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The peer of the sort: cp of the annual file, the copy flushed to the disk.
+void copyAndFsync(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    const std::string file = annualFileOf(int(state.range(0)));
+    writeBytes("quib.96", file);
+    for (auto _ : state) {
+        std::filesystem::copy_file("quib.96", "quib.cpy", std::filesystem::copy_options::overwrite_existing);
+        const int descriptor = open("quib.cpy", O_WRONLY);
+        fsync(descriptor);
+        close(descriptor);
+    }
+    setFileCounters(state, file);
+}
+BENCHMARK(copyAndFsync)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void printYearListOf(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    writeFactorFile();
+    const std::string file = annualFileOf(int(state.range(0)));
+    writeBytes("quib.96", file);
+    selectYear(6);
+    for (auto _ : state) {
+        state.SetIterationTime(timedRun("", [] { printList(ListKind::year); }));
+        std::filesystem::remove("lpt1.prn");
+    }
+    setFileCounters(state, file);
+}
+BENCHMARK(printYearListOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void showYearListOf(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    writeFactorFile();
+    const std::string file = annualFileOf(int(state.range(0)));
+    writeBytes("quib.96", file);
+    selectYear(8);
+    for (auto _ : state) state.SetIterationTime(timedRun("{Space}", [] { showYearList(); }));
+    setFileCounters(state, file);
+}
+BENCHMARK(showYearListOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The peer of the lists: one sequential read of the annual file.
+void readFileOnce(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    const std::string file = annualFileOf(int(state.range(0)));
+    writeBytes("quib.96", file);
+    std::string buffer(1 << 16, '\0');
+    for (auto _ : state) {
+        const int descriptor = open("quib.96", O_RDONLY);
+        std::size_t total = 0;
+        for (ssize_t got; (got = read(descriptor, buffer.data(), buffer.size())) > 0;) total += std::size_t(got);
+        close(descriptor);
+        benchmark::DoNotOptimize(total);
+    }
+    setFileCounters(state, file);
+}
+BENCHMARK(readFileOnce)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The same read through the programs' own text-mode stream, byte by byte as the
+// field reader takes it (CR LF turned into LF on the way).
+void readFileAsText(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    const std::string file = annualFileOf(int(state.range(0)));
+    writeBytes("quib.96", file);
+    for (auto _ : state) {
+        std::FILE* stream = platform::openDosFile("quib.96", "r");
+        std::size_t total = 0;
+        while (platform::readByte(stream) != EOF) ++total;
+        std::fclose(stream);
+        benchmark::DoNotOptimize(total);
+    }
+    setFileCounters(state, file);
+}
+BENCHMARK(readFileAsText)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void headlessRunOnly(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    writeBytes("quib.96", "");
+    selectYear(6);
+    for (auto _ : state) state.SetIterationTime(timedRun("", [] {}));
+}
+BENCHMARK(headlessRunOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
