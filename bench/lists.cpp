@@ -73,8 +73,8 @@ void writeBytes(const char* name, const std::string& bytes) {
 void selectYear(int choice) {
     fullPrinterSettings();
     settings.vatSplit = 0;
-    exact(listSelection.year, "1996");
     resetQuibdrpState();
+    exact(listSelection.year, "1996");
     quibdrp.menuChoice = choice;
 }
 

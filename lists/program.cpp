@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "common/settings.h"
 #include "common/startup.h"
+#include "lists/listwork.h"
 #include "lists/menu.h"
 #include "lists/selection.h"
 #include "lists/single.h"
@@ -24,11 +25,24 @@ void actOnOneReport(int choice) {
     takeBackHandover();
 }
 
+// Items 6 to 9: a list or the sort of the whole file; the screen list asks nothing.
+void runListWork(int choice) {
+    if (choice != 8 && !confirmListWork(choice)) return;
+    switch (choice) {
+    case 6: printList(ListKind::year); break;
+    case 7: printList(ListKind::month); break;
+    case 8: showYearList(); break;
+    case 9: sortAnnualFile(); break;
+    default: break;
+    }
+}
+
 void runChoice(int choice) {
     if (choice <= 3) {
         actOnOneReport(choice);
         return;
     }
+    if (choice >= 6) runListWork(choice);
 }
 
 }  // namespace

@@ -131,10 +131,9 @@ inline void listSettings() {
 // menu choice, all travellers or only the one named.
 inline void selectFor(int choice, std::string_view month = "", std::string_view name = "",
                       std::string_view department = "") {
-    listSelection = ListSelection{};
+    resetQuibdrpState();
     exact(listSelection.year, "1996");
     exact(listSelection.month, month);
-    resetQuibdrpState();
     quibdrp.menuChoice = choice;
     quibdrp.perTravellerFilter = name.empty() ? 0 : 1;
     typed(listSelection.travellerName, name);
