@@ -1,6 +1,9 @@
-// The text viewer: a whole text file in memory, paged through in the text area with
-// Page up/down and the cursor keys until space or Esc.
+// The text viewer: a whole text file in memory with a table of its line starts,
+// paged through in the text area with Page up/down and the cursor keys until space
+// or Esc.
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,26 +17,31 @@
 
 namespace {
 
-constexpr int maxLines = 999;
 constexpr int displayWidth = 73;
 
 struct ViewedFile {
     char* text = nullptr;
     std::size_t length = 0;
-    std::size_t lineStarts[maxLines] = {};
+    std::size_t* lineStarts = nullptr;  // every line of the file, however many
     int lineCount = 0;
 };
 
 // Line 0 starts at the beginning and every line feed starts another. A last line
 // without a line feed still counts, so that no text of the file stays unseen.
-void indexLines(ViewedFile& file) {
+// False when there is no memory for the table.
+bool indexLines(ViewedFile& file) {
+    const std::size_t lineFeeds = std::size_t(std::count(file.text, file.text + file.length, '\n'));
+    const std::size_t lines = std::min(lineFeeds + 1, std::size_t(INT_MAX));
+    file.lineStarts = static_cast<std::size_t*>(std::malloc(lines * sizeof(std::size_t)));
+    if (file.lineStarts == nullptr) return false;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < file.length && file.lineCount < maxLines; ++i) {
+    for (std::size_t i = 0; i < file.length && std::size_t(file.lineCount) < lines; ++i) {
         if (file.text[i] != '\n') continue;
         file.lineStarts[file.lineCount++] = start;
         start = i + 1;
     }
-    if (start < file.length && file.lineCount < maxLines) file.lineStarts[file.lineCount++] = start;
+    if (start < file.length && std::size_t(file.lineCount) < lines) file.lineStarts[file.lineCount++] = start;
+    return true;
 }
 
 // One display line: the line's bytes up to its line end, "_" and form feeds as
@@ -83,11 +91,11 @@ void viewTextFile(int lines, int firstRow) {
     ViewedFile file;
     file.text = readWholeFile(openFiles.slot[0], file.length);
     closeDataFile(0);
-    if (file.text == nullptr) {
+    if (file.text == nullptr || !indexLines(file)) {
+        std::free(file.text);
         showMessage("Nicht genügend Speicher"_cp, MessagePlace::bottom);
         return;
     }
-    indexLines(file);
     int top = 0;
     keyState.lastKey = 0;
     while (keyState.lastKey != key::escape) {
@@ -96,6 +104,6 @@ void viewTextFile(int lines, int firstRow) {
         top = scrolledTop(top, lines, file.lineCount);
         if (keyState.lastKey == key::space) break;
     }
+    std::free(file.lineStarts);
     std::free(file.text);
-    file.text = nullptr;
 }

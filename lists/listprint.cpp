@@ -17,6 +17,7 @@
 #include "lists/listwork.h"
 #include "lists/match.h"
 #include "lists/state.h"
+#include "platform/console.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -186,12 +187,14 @@ void printListedReports() {
 
 void printList(ListKind kind) {
     startListRun(kind);
+    blankClock(colours.box);
+    // The printer may block: the wait window and the stopped clock are shown first.
+    platform::presentScreen();
     if (!openPrinter()) {
         closeDataFile(0);
         tellNotPrinted();
         return;
     }
-    blankClock(colours.box);
     if (!settings.printerCodesOn && !printerSetByHand()) {
         closePrinter();
         closeDataFile(0);

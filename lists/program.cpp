@@ -9,6 +9,7 @@
 #include "common/startup.h"
 #include "lists/listwork.h"
 #include "lists/menu.h"
+#include "lists/reprint.h"
 #include "lists/selection.h"
 #include "lists/single.h"
 #include "lists/state.h"
@@ -25,10 +26,13 @@ void actOnOneReport(int choice) {
     takeBackHandover();
 }
 
-// Items 6 to 9: a list or the sort of the whole file; the screen list asks nothing.
-void runListWork(int choice) {
+// Items 4 to 9: the works on the whole file, each after its confirmation (the
+// screen list asks nothing).
+void runWholeFileWork(int choice) {
     if (choice != 8 && !confirmListWork(choice)) return;
     switch (choice) {
+    case 4:
+    case 5: printAllReports(); break;
     case 6: printList(ListKind::year); break;
     case 7: printList(ListKind::month); break;
     case 8: showYearList(); break;
@@ -38,11 +42,8 @@ void runListWork(int choice) {
 }
 
 void runChoice(int choice) {
-    if (choice <= 3) {
-        actOnOneReport(choice);
-        return;
-    }
-    if (choice >= 6) runListWork(choice);
+    if (choice <= 3) actOnOneReport(choice);
+    else runWholeFileWork(choice);
 }
 
 }  // namespace

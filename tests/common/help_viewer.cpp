@@ -51,6 +51,17 @@ TEST(TextViewer, PagesThroughThirtyLinesSeventeenAtATime) {
               std::string::npos);
 }
 
+// A year list of a few hundred reports runs past 999 lines: its end, with the
+// sums, can still be reached.
+TEST(TextViewer, ReachesTheEndOfALongFile) {
+    std::string keys;
+    for (int page = 0; page < 71; ++page) keys += "{PgDn}";
+    const auto result = view(numberedLines(1200), keys + "{Snap}{Space}");
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    EXPECT_EQ(row(result.snapshots[0], 5).substr(4, 10), "Zeile 1183");
+    EXPECT_EQ(row(result.snapshots[0], 21).substr(4, 10), "Zeile 1199");
+}
+
 TEST(TextViewer, ShortFileDoesNotScrollAndEscEnds) {
     const auto result = view(numberedLines(10), "{Snap}{PgDn}{Down}{Snap}{Esc}");
     ASSERT_EQ(result.snapshots.size(), 2u);

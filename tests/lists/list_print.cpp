@@ -2,10 +2,13 @@
 // page 437, CR LF), with every list setting off and on, and their page changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
 #include "tests/lists/lists_fixture.h"
 
 using namespace lists_fixture;
@@ -103,5 +106,34 @@ INSTANTIATE_TEST_SUITE_P(
                              "Außendienst"},
                     ListCase{"year_without_reports", 6, "", &noReports, everythingOn, ""}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// "Datum bei Druck": the return date of the last listed report; a list without
+// reports has none and is dated today.
+TEST(PrintedListDate, ReturnDateOfTheLastReportOrToday) {
+    for (const auto& [reports, date] : {std::pair{&threeReports, "Datum: 20.03.96 "}, std::pair{&noReports, "Datum: 10.05.96 "}}) {
+        ScratchDir dir;
+        everythingOn();
+        settings.vatSplit = 0;
+        writeAnnualFile(dir, *reports);
+        selectFor(6);
+        runWork(dir, "", [] { printList(ListKind::year); });
+        EXPECT_NE(dir.read("lpt1.prn").find(date), std::string::npos) << date;
+    }
+}
+
+TEST(PrintedList, APrinterThatCannotBeOpenedIsTold) {
+    ScratchDir dir;
+    everythingOn();
+    writeAnnualFile(dir, threeReports);
+    std::filesystem::create_directory(dir.file("lpt1.prn"));
+    selectFor(6);
+    const auto result = runWork(dir, "{Snap}{Enter}", [] {
+        printList(ListKind::year);
+        platform::writeStandardOutput(openFiles.slot[0] == nullptr ? "closed" : "open");
+    });
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    EXPECT_EQ(testing_support::textAt(result.snapshots[0].cells, 22, 7, 33), "Kein Druck möglich, Taste drücken");
+    EXPECT_EQ(testing_support::said(result), (std::vector<std::string>{"closed"}));
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The list works through quibdrp's menu: the sort (item 9) with its confirmation,
-// the screen list (item 8) without one, the printed month list (item 7) of one
-// traveller, each back to the menu afterwards.
+// The works on the whole file through quibdrp's menu: the sort (item 9) with its
+// confirmation, the screen list (item 8) without one, the printed month list
+// (item 7) of one traveller, the reports of a month printed again (item 5), each
+// back to the menu afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +57,20 @@ TEST(ListWorks, MonthListOfOneTraveller) {
     EXPECT_NE(printed.find("   2  14.03. Kiel"), std::string::npos);
     EXPECT_EQ(printed.find("Hannover"), std::string::npos);
     EXPECT_NE(printed.find("Reisekosten Brutto:    267.10 DM"), std::string::npos);
+}
+
+TEST(ListWorks, ReportsOfAMonthPrintedAgain) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.96", annualFile({may, march, january}));
+    const auto result = runProgram(optionsFor(dir, "5j{Enter}3 {Enter}{Snap}j{Snap}"));
+    ASSERT_EQ(result.snapshots.size(), 2u);
+    EXPECT_EQ(cells(result.snapshots[0], 5, 20, 32), "Alle Abrechnungen Monat drucken?");
+    EXPECT_EQ(cells(result.snapshots[1], 12, 17, 44), "5 = Alle Einzelabrechnungen Monat    drucken");
+    const std::string printed = toUtf8(dir.read("lpt1.prn"));
+    EXPECT_NE(printed.find("Reiseziel:  Kiel"), std::string::npos);
+    EXPECT_EQ(printed.find("Hannover"), std::string::npos);
+    EXPECT_EQ(printed.find("Bremen"), std::string::npos);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST(SelectionDialog, KeepsWhatWasTyped) {
     ScratchDir dir;
     writeDataFiles(dir);
     dir.write("quib.96", annualFile(sampleTrips));
-    const std::string keys = "5{Snap}nErika Muster{Enter}Vertrieb{Enter}{Enter}3{Enter}"
+    const std::string keys = "5{Snap}nErika Muster{Enter}Vertrieb{Enter}{Enter}3{Enter}n"
                              "2{Enter}2 5{Enter}{Snap}{Esc}0";
     const auto result = runProgram(optionsFor(dir, keys));
     ASSERT_EQ(result.snapshots.size(), 2u);

@@ -1,6 +1,7 @@
 // The sort of menu item 9 on a real annual file: the sorted file in place of the
 // old one, which stays as quib.sav; records of no day kept and counted; the
-// progress reaching 100; quib.tmp that cannot be made leaves the file as it was.
+// progress reaching 100; quib.tmp that cannot be made, or a kill at any point,
+// leaves the file as it was or sorted, whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,9 +9,6 @@
 #include <vector>
 
 #include "common/screen.h"
-#include "lists/sortprogress.h"
-#include "lists/sortorder.h"
-#include "platform/system.h"
 #include "tests/lists/lists_fixture.h"
 
 using namespace lists_fixture;
@@ -28,10 +26,20 @@ std::string fileOf(const std::vector<Listed>& reports) {
     return scratch.read("quib.96");
 }
 
-platform::headless::Result sortIn(const ScratchDir& dir, const std::string& keys = "{Snap}{Enter}") {
+// The sort of the year's file in a headless run with these options.
+platform::headless::Result sortIn(const platform::headless::Options& options, const char* year = "1996") {
     listSettings();
     selectFor(9);
-    return runWork(dir, keys, [] { sortAnnualFile(); });
+    exact(listSelection.year, year);
+    return platform::headless::run(options, [] {
+        setReportYear(listSelection.year);
+        openAnnualFileForReading();
+        sortAnnualFile();
+    });
+}
+
+platform::headless::Result sortIn(const ScratchDir& dir) {
+    return sortIn(testing_support::optionsFor(dir, "{Snap}{Enter}"));
 }
 
 // The text of the message box at the bottom, without the blanks after it.
@@ -81,25 +89,57 @@ TEST(SortFile, QuibTmpThatCannotBeMadeLeavesTheFileAlone) {
     EXPECT_EQ(bottomMessage(result), "quib.tmp nicht anlegbar, Jahresdatei nicht sortiert, Taste drücken");
 }
 
-// The progress over the days of a leap and of a common year: 100 at the end of
-// both, each value drawn once.
+// The percentages brought to the terminal, in order.
+std::vector<int> presentedProgress(const platform::headless::Result& result) {
+    std::vector<int> shown;
+    for (const std::string& event : result.events) {
+        if (!event.starts_with("present ")) continue;
+        std::size_t row = 8;
+        for (int skip = 0; skip < 5; ++skip) row = event.find('\n', row) + 1;
+        const std::size_t text = event.find("% sortiert", row);
+        if (text == std::string::npos || text < row + 5 || text > event.find('\n', row)) continue;
+        const std::string value = event.substr(text - 5, 5);
+        if (value.find_first_not_of(' ') != std::string::npos) shown.push_back(std::stoi(value));
+    }
+    return shown;
+}
+
+// The progress while a leap and a common year are sorted: each value brought to
+// the terminal once, rising to 100.
 TEST(SortFile, ProgressReaches100) {
     for (const char* year : {"1996", "1995"}) {
         ScratchDir dir;
-        const auto result = platform::headless::run(testing_support::optionsFor(dir), [year] {
-            listSettings();
-            setReportYear(year);
-            startSortProgress();
-            const std::string record = fileOf({may});
-            sortRecords(record.data(), record.size(), [](const char*, std::size_t) {}, [](int day, int lastDay) {
-                showSortProgress(day, lastDay);
-                if (day == lastDay || day == 183)
-                    platform::writeStandardOutput(testing_support::textAt(platform::screenMemory(), 5, 17, 15));
-            });
-        });
-        EXPECT_EQ(testing_support::said(result), (std::vector<std::string>{"   50% sortiert", "  100% sortiert"}))
-            << year;
+        writeAnnualFile(dir, {may, january});
+        dir.write(std::string("quib.") + (year + 2), dir.read("quib.96"));
+        auto options = testing_support::optionsFor(dir, "{Enter}");
+        options.recordPresentedScreens = true;
+        const std::vector<int> shown = presentedProgress(sortIn(options, year));
+        ASSERT_FALSE(shown.empty()) << year;
+        EXPECT_EQ(shown.back(), 100) << year;
+        for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LT(shown[i - 1], shown[i]) << year;
     }
+}
+
+// A kill at any file change of the sort leaves the old annual file or the sorted
+// one, each whole.
+TEST(SortFile, AKillAtAnyPointLeavesOneWholeFile) {
+    const std::string after = fileOf({january, may, newYearsEve});
+    int stop = 1;
+    for (;; ++stop) {
+        ScratchDir dir;
+        writeAnnualFile(dir, {may, newYearsEve, january});
+        const std::string before = dir.read("quib.96");
+        auto options = testing_support::optionsFor(dir, "{Enter}");
+        options.stopAtFileChange = stop;
+        const auto result = sortIn(options);
+        const std::string now = dir.read("quib.96");
+        EXPECT_TRUE(now == before || now == after) << "stop " << stop;
+        if (!result.crashed) {
+            EXPECT_EQ(now, after);
+            break;
+        }
+    }
+    EXPECT_GT(stop, 3);
 }
 
 }  // namespace
