@@ -190,7 +190,7 @@ void printList(ListKind kind) {
     blankClock(colours.box);
     // The printer may block: the wait window and the stopped clock are shown first.
     platform::presentScreen();
-    if (!openPrinter()) {
+    if (!openPrinter(kind == ListKind::year ? PrintJobKind::yearList : PrintJobKind::monthList)) {
         closeDataFile(0);
         tellNotPrinted();
         return;
