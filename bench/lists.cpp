@@ -47,7 +47,7 @@ std::string annualFileOf(int reports) {
         std::snprintf(report.stretches[0].startDate, sizeof report.stretches[0].startDate, "%02d.%02d.", rest % 100,
                       month % 100);
         std::snprintf(report.number, sizeof report.number, "%d", i % 10000);
-        file += formatRecord(RecordVariant::emptying);
+        file += formatRecord(report, RecordVariant::emptying);
     }
     std::string onDisk;
     onDisk.reserve(file.size() + file.size() / 16);

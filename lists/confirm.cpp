@@ -36,7 +36,7 @@ bool askForWork(int choice, const WorkTexts& texts) {
         drawBox(6, 27, 36, 3, 0, colours.menu);
         putText(7, 29, "Vorheriges Sichern wird empfohlen", colours.menu);
     }
-    return askYesNo(5, 56, 0, 0, 0) == 0;
+    return askYesNo(5, 56) == answer::yes;
 }
 
 }  // namespace

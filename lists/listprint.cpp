@@ -154,7 +154,7 @@ void printListLine() {
 // Without printer codes the printer cannot be switched to condensed print: the user
 // sets it by hand or gives up with Esc.
 bool printerSetByHand() {
-    errorSignal(440, 40);
+    errorSignal(shortErrorTone);
     drawBox(5, 3, 52, 6, 1, colours.prompt);
     putText(6, 5, "Automatische Druckereinstellung nicht eingestellt", colours.prompt);
     putText(7, 5, "Drucker muß von Hand auf etwa 160 Zeichen/Zeile ="_cp, colours.prompt);
@@ -168,7 +168,7 @@ bool printerSetByHand() {
 }
 
 void tellNotPrinted() {
-    showMessage("Kein Druck möglich, Taste drücken"_cp, 1);
+    showMessage("Kein Druck möglich, Taste drücken"_cp, MessagePlace::bottom);
     getKey();
     clearMessage();
 }

@@ -18,7 +18,7 @@ int entryOf(const VatSplit& table, double rate) {
 }
 
 void tellTableFull() {
-    showMessage("Zuviele MwSt.-Sätze, Aufteilung nicht möglich, Taste drücken"_cp, 1);
+    showMessage("Zuviele MwSt.-Sätze, Aufteilung nicht möglich, Taste drücken"_cp, MessagePlace::bottom);
     getKey();
     clearMessage();
 }

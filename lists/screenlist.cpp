@@ -78,7 +78,7 @@ void showYearList() {
     writeList(openFiles.slot[listSlot]);
     closeDataFile(listSlot);
     drawColumnTitles();
-    openDataFile("tmp", "rb", 0, 0);
+    openDataFile("tmp", "rb", OnFailure::reportIt, 0);
     viewTextFile(viewerLines, viewerFirstRow);
     clearTitleBar();
 }

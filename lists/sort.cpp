@@ -22,6 +22,8 @@
 namespace {
 
 constexpr std::size_t pieceSize = std::size_t(1) << 20;
+// The low, long tone that tells that the sort has finished.
+constexpr Tone sortFinishedTone{220, 400};
 
 // quib.tmp while the sorted records go into it: they are gathered in a piece of
 // memory and written a piece at a time.
@@ -77,7 +79,7 @@ bool finishSortedFile(bool complete) {
 }
 
 void tellAndWait(std::string_view message) {
-    showMessage(message, 1);
+    showMessage(message, MessagePlace::bottom);
     getKey();
     clearMessage();
 }
@@ -86,13 +88,13 @@ void tellUnmatched(long count) {
     char text[80];
     std::snprintf(text, sizeof text, "%ld %s ohne passendes Datum ans Ende gestellt", count,
                   count == 1 ? "Abrechnung" : "Abrechnungen");
-    showMessage(text, 1);
+    showMessage(text, MessagePlace::bottom);
 }
 
 void showSortFinished() {
     drawBox(5, 13, 35, 3, 0, colours.menu);
     putText(6, 15, "Sortieren beendet, Taste drücken"_cp, colours.menu);
-    errorSignal(220, 400);
+    errorSignal(sortFinishedTone);
     getKey();
     clearMessage();
 }

@@ -38,7 +38,7 @@ void buildDayTable(DayTable& table) {
     table.width = std::size_t(dateWidth());
     for (int day = 1; day <= table.lastDay; ++day) {
         DayText& entry = table.entries[std::size_t(day - 1)];
-        dayOfYearToDayMonth(day, 0);
+        dayOfYearToDayMonth(day, Redisplay::none);
         std::memcpy(entry.text, lineEdit.inputBuffer, table.width);
         entry.day = day;
     }

@@ -64,7 +64,7 @@ inline std::string onDisk(const std::string& text) {
 
 // The report in memory: a one-day domestic trip from 08.00 to 17.30.
 inline void fillReport(const Listed& listed) {
-    resetReport();
+    resetReport(report);
     exact(report.year, "1996");
     exact(report.number, listed.number);
     typed(report.travellerName, listed.name);
@@ -98,7 +98,7 @@ inline void fillReport(const Listed& listed) {
 inline std::string recordOf(const Listed& listed) {
     fillReport(listed);
     if (listed.computed || !listed.expenses.empty()) computeReportFigures();
-    return onDisk(formatRecord(RecordVariant::emptying));
+    return onDisk(formatRecord(report, RecordVariant::emptying));
 }
 
 // quib.96 of the reports in the directory, which also gets the delivered data files.
