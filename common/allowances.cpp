@@ -5,8 +5,10 @@
 #include "common/allowances.h"
 #include "common/fieldtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "common/dates.h"
 #include "common/numbers.h"
@@ -36,6 +38,23 @@ StretchFigures figuresOf(int i) {
 }
 
 double vatContained(double gross, double rate) { return rate * gross / (vatBase + rate); }
+
+// The numbers of quib.fkt, each read into a 32-bit float, up to the first text that
+// is not a number. A file without any number, or with a share outside 0 to 1, is
+// damaged: it would make the per diem vanish or turn the totals into "inf" and "nan".
+std::vector<float> readFactorFile() {
+    openDataFile("fkt", "r", OnFailure::reportIt, factorFileSlot);
+    std::FILE* file = openFiles.slot[factorFileSlot];
+    std::vector<float> factors;
+    bool inRange = true;
+    for (float factor = 0.0f; std::fscanf(file, "%f", &factor) == 1;) {
+        inRange = inRange && factor >= 0.0f && factor <= 1.0f;
+        factors.push_back(factor);
+    }
+    closeDataFile(factorFileSlot);
+    if (factors.empty() || !inRange) reportFileFailure("quib.fkt"_cp);
+    return factors;
+}
 
 // A partial day: its share of the rate, in whole DM rounded down.
 double partialDay(double hours, double rate) { return std::floor(factorLookup(hours) * rate); }
@@ -143,15 +162,10 @@ void deriveTripFigures() {
 double factorLookup(double hours) {
     // Hours outside any trip (only damaged texts give them) are kept in int range.
     const int k = int(std::ceil(std::fmax(-1.0, std::fmin(hours, 1000.0))));
-    openDataFile("fkt", "r", OnFailure::reportIt, factorFileSlot);
-    std::FILE* file = openFiles.slot[factorFileSlot];
-    // Read into a 32-bit float; a read that fails leaves the last number read, so
-    // a short file repeats its last number.
-    float factor = 0.0f;
-    for (int i = 0; i <= k; ++i)
-        if (std::fscanf(file, "%f", &factor) != 1) break;
-    closeDataFile(factorFileSlot);
-    return factor;
+    const std::vector<float> factors = readFactorFile();
+    // Fewer numbers than hours repeat the last one.
+    if (k < 0) return 0.0;
+    return factors[std::min(std::size_t(k), factors.size() - 1)];
 }
 
 void computeAllowances() {

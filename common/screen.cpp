@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 
 #include "common/calendar.h"
 #include "common/settings.h"
@@ -150,18 +151,25 @@ void loadColours() {
     std::FILE* file = openFiles.slot[0];
     // Every line up to the chosen set is read in turn; a value that cannot be read
     // (a missing or short line) keeps the one before.
+    bool anySetRead = false;
     for (int set = 0; set <= settings.colourSet; ++set) {
         std::uint8_t* roles[] = {&colours.text,   &colours.input,   &colours.box,   &colours.menu,
                                  &colours.prompt, &colours.message, &colours.title, &colours.shadow};
+        int rolesRead = 0;
         for (std::uint8_t* role : roles) {
             unsigned value = 0;
-            if (std::fscanf(file, "%x", &value) == 1) *role = std::uint8_t(value);
+            if (std::fscanf(file, "%x", &value) != 1) continue;
+            *role = std::uint8_t(value);
+            ++rolesRead;
         }
+        if (rolesRead == std::ssize(roles)) anySetRead = true;
         int border = 0;
         if (std::fscanf(file, "%i ", &border) == 1) colours.border = std::int16_t(border);
         readField(colours.description);
     }
     closeDataFile(0);
+    // Without one whole set every role would stay black on black.
+    if (!anySetRead) reportFileFailure("quib.frb"_cp);
 }
 
 void drawProgramFrame() {

@@ -17,7 +17,7 @@ struct Settings {
     std::int16_t routeAndMileage = 0;             // "Fahrtstrecke und km-Geld"
     std::int16_t receiptNumbers = 0;              // "Belegnummer weitere Ausgaben"
     std::int16_t dottedDateFormat = 0;            // 1 "tt.mm.jj", 0 "jj-mm-tt"
-    std::int16_t colourSet = 0;                   // line of quib.frb in force
+    std::int16_t colourSet = 0;                   // line of quib.frb in force, 0 to 8
     std::int16_t printerCodesOn = 0;              // "Druckereinstellung"
     std::int16_t leftMarginOn = 0;                // "Linker Rand bei Druck"
     std::int16_t sevenBitCharset = 0;             // "Zeichensatz bei Druck"
@@ -37,6 +37,9 @@ struct Settings {
     char marginText[17] = {};
 };
 extern Settings settings;
+
+// The colour sets of quib.frb that a setting may name.
+inline constexpr int highestColourSet = 8;
 
 // The two address header lines of quib.knd.
 struct HeaderLines {

@@ -178,9 +178,8 @@ TEST(Startup, ColourFileLinesAndDescriptions) {
         {"01 02 03 04 05 06 07 08 1 Beschreibung zu lang\n11 12 13 14 15 16 17 18 2 Zwei\n", 1,
          "17 18 19 20 21 22 23 24 2 Zwei"},
         {"01 02 03 04 05 06 07 08 1 Beschreibung zu lang\n", 0, "1 2 3 4 5 6 7 8 1 Beschreibung zu"},
-        // A short line: the values found are taken, the others stay.
-        {"01 02 03\n", 0, "1 2 3 0 0 0 0 0 0 "},
-        {"", 0, "0 0 0 0 0 0 0 0 0 "},
+        // A short line after a whole set: the values found are taken, the others stay.
+        {"01 02 03 04 05 06 07 08 1 Eins\n11 12 13\n", 1, "17 18 19 4 5 6 7 8 1 Eins"},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
