@@ -1,6 +1,7 @@
 // Month lengths, weekday names and today's date texts.
 #include "common/calendar.h"
 
+#include <cstring>
 #include <ctime>
 
 #include "common/settings.h"
@@ -22,6 +23,10 @@ const char* const weekdayNames[7] = {
 bool germanDateForm() { return settings.dottedDateFormat != 0; }
 
 int dateWidth() { return germanDateForm() ? 6 : 5; }
+
+bool inSettingsDateForm(const char* storedDayMonth) {
+    return std::strlen(storedDayMonth) > 2 && storedDayMonth[2] == (germanDateForm() ? '.' : '-');
+}
 
 void makeDateTexts() {
     std::tm now = platform::localNow();

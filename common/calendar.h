@@ -23,6 +23,10 @@ extern const char* const weekdayNames[7];
 bool germanDateForm();
 // 6 in the German form ("tt.mm.jj"), 5 in the ISO form.
 int dateWidth();
+// True when a stored day-and-month text has the form of the settings: "." at its
+// third place in the German form (dd.mm.), "-" in the ISO form (mm-dd). Records of
+// the other form must not meet in one annual file.
+bool inSettingsDateForm(const char* storedDayMonth);
 
 // Fills today, todayDayMonth, currentYear and weekday from the clock.
 void makeDateTexts();

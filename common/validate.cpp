@@ -6,11 +6,13 @@
 
 #include <cstring>
 
+#include "common/calendar.h"
 #include "common/fieldtext.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/settings.h"
 #include "platform/cp437.h"
+#include "platform/dosfile.h"
 
 namespace {
 
@@ -85,4 +87,29 @@ int validateDecimal(char* text, Sign sign, MessagePlace place) {
 int openAnnualFileForReading() {
     if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) == 0) return 0;
     return reject("Jahresdatei nicht vorhanden, ESC bricht ab"_cp, MessagePlace::bottom);
+}
+
+namespace {
+
+// An annual file that is missing or empty fits either form.
+bool firstRecordInSettingsDateForm() {
+    if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) != 0) return true;
+    char year[5] = {};
+    char departureDate[7] = {};
+    readField(year);
+    const bool noRecord = fieldFileAtEnd();
+    if (!noRecord) readField(departureDate);
+    closeDataFile(0);
+    return noRecord || inSettingsDateForm(departureDate);
+}
+
+}  // namespace
+
+int validateAnnualFileForAppending() {
+    if (!firstRecordInSettingsDateForm()) return reject("Datumsformat ist falsch eingestellt!"_cp, MessagePlace::bottom);
+    char name[10];
+    dataFileName(reportYear.extension, name);
+    if (!platform::mayAppendTo(name))
+        return reject("Jahresdatei kann nicht beschrieben werden, ESC bricht ab"_cp, MessagePlace::bottom);
+    return 0;
 }

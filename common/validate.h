@@ -16,3 +16,6 @@ enum class Sign { positiveOnly, negativeAllowed };
 int validateDecimal(char* text, Sign sign, MessagePlace place);
 // Opens the annual file of the current report year for reading into slot 0.
 int openAnnualFileForReading();
+// Whether a new report may go into the annual file of the current report year: its
+// first record has the date form of the settings, and the file can be written.
+int validateAnnualFileForAppending();

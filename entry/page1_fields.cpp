@@ -68,11 +68,13 @@ int acceptKmDecimal(int field, char* text, const FieldPlace& place) {
 }
 
 // An empty year is refused without a message: Enter on the proposed current year
-// is the usual way through.
+// is the usual way through. The annual file of the year is looked at now, so that
+// a report that could not be saved there is refused before the rest is typed.
 int acceptYear(char* text, const FieldPlace& place) {
     if (isBlankText(text) || validatePositiveInteger(text, EmptyInput::refused) || validateYear(text)) return stayOnField;
+    setReportYear(text);
+    if (validateAnnualFileForAppending()) return stayOnField;
     storeText(report.year, text);
-    setReportYear(fieldText(report.year));
     showAccepted(place);
     return departureDateField;
 }

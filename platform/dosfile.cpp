@@ -80,10 +80,14 @@ void countFileChange() {
 
 // Forces the directory holding path to the disk, so that a rename or removal in it
 // survives a power loss.
-bool flushDirectoryOf(const char* path) {
+// The directory that holds path.
+std::string directoryOf(const char* path) {
     const char* slash = std::strrchr(path, '/');
-    const std::string directory = slash == nullptr ? "." : slash == path ? "/" : std::string(path, slash);
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return slash == nullptr ? "." : slash == path ? "/" : std::string(path, slash);
+}
+
+bool flushDirectoryOf(const char* path) {
+    const int descriptor = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return false;
     const bool flushed = fsync(descriptor) == 0;
     close(descriptor);
@@ -294,6 +298,16 @@ bool replaceFile(const char* source, const char* target) {
     if (std::rename(source, target) != 0) return false;
     flushDirectoryOf(target);
     return true;
+}
+
+bool mayAppendTo(const char* path) {
+    const int descriptor = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+        return true;
+    }
+    if (errno != ENOENT) return false;
+    return access(directoryOf(path).c_str(), W_OK | X_OK) == 0;
 }
 
 bool removeFile(const char* path) {

@@ -53,6 +53,11 @@ bool flushToDisk(std::FILE* file);
 // A symbolic link named `target` is replaced by the file. False when that failed.
 bool replaceFile(const char* source, const char* target);
 
+// True when path could be opened for appending now: it is a file that may be
+// written, or it is missing and may be created in its directory. Nothing is
+// created or changed.
+bool mayAppendTo(const char* path);
+
 // Removes path and forces its directory to the disk. True when path is gone
 // afterwards (also when it was not there).
 bool removeFile(const char* path);
