@@ -14,6 +14,7 @@ void putBackIfEditing() {
     messageState.editModeIndicator = 0;
     readHandover(report);
     appendRecord(report);
+    removeHandover();
 }
 
 void breakHandler() {

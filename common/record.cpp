@@ -1,6 +1,5 @@
 // The annual-file form of a travel report: 113 fields on 34 lines, written in one
-// piece and read field by field, the annual file quib.yy it is appended to and the
-// hand-over file quib.ueb.
+// piece and read field by field, and the annual file quib.yy it is appended to.
 #include <cstring>
 
 #include "common/fieldtext.h"
@@ -152,16 +151,18 @@ void appendRecord(const TravelReport& r) {
     closeDataFile(0);
 }
 
-void readHandover(TravelReport& r) {
-    openDataFile("ueb", "r", OnFailure::reportIt, 0);
-    resetReport(r);
-    readField(r.year);
+bool annualFileHolds(const TravelReport& r) {
+    const std::string appended = formatRecord(r, RecordVariant::emptying);
     setReportYear(r.year);
-    readRecordBody(r, ReadByCaller::year, BlankFields::padded);
+    if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) != 0) return false;
+    std::string record;
+    bool found = false;
+    for (int byte; !found && (byte = std::fgetc(openFiles.slot[0])) != EOF;) {
+        record += char(byte);
+        if (char(byte) != recordTerminator) continue;
+        found = record == appended;
+        record.clear();
+    }
     closeDataFile(0);
-}
-
-void writeHandover(const TravelReport& r) {
-    // Whole and on the disk before the report is taken out of its annual file.
-    replaceDataFile("ueb", "uen", formatRecord(r, RecordVariant::keeping));
+    return found;
 }

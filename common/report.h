@@ -100,9 +100,24 @@ void readRecordBody(TravelReport& r, ReadByCaller readByCaller, BlankFields blan
 
 // Appends the report to quib.yy of its year, flushed to the disk.
 void appendRecord(const TravelReport& r);
-// The report of quib.ueb (padded) and the writing of quib.ueb.
+// True when quib.yy of the report's year holds a record with exactly the bytes the
+// report is appended with.
+bool annualFileHolds(const TravelReport& r);
+
+// The hand-over file quib.ueb (handover.cpp). readHandover reads it (padded) after
+// checking it: one whole record, a year from 1980 to 2079 and the date form of the
+// settings; a missing or damaged quib.ueb is the file failure naming it, and it is
+// left as it is. writeHandover replaces quib.ueb in one step (a fresh quib.uen,
+// flushed, renamed), so that a crash leaves the old or the new hand-over, never a
+// half one.
 void readHandover(TravelReport& r);
 void writeHandover(const TravelReport& r);
+// Removes quib.ueb once its report is in the annual file.
+void removeHandover();
+// True when quib.ueb is there (a regular file) to be put back.
+bool handoverPending();
+// Removes a quib.uen that a crash left before it took the place of quib.ueb.
+void discardUnfinishedHandover();
 // Writes quib.zwi (replaced in one step), merging with the previous LastInputs.
 void writeLastInputs();
 void readLastInputs();

@@ -80,11 +80,17 @@ int saveReport(EntryMode mode) {
     // From here on the report is the stored one: the memory of quib.zwi and the
     // printout take its blank fields empty, as the annual file holds them.
     emptyBlankFields(report);
-    appendRecord(report);
     if (mode == EntryMode::newReport) {
+        appendRecord(report);
         writeLastInputs();
         return 0;
     }
+    // The changed report first takes the place of the unchanged one in quib.ueb,
+    // and quib.ueb goes only once it is in the annual file: a crash at any point
+    // leaves the report for the next start to put back exactly once.
+    writeHandover(report);
+    appendRecord(report);
+    removeHandover();
     // The changed report is saved: an abort from here on must not put the
     // unchanged one back beside it.
     messageState.editModeIndicator = 0;

@@ -11,6 +11,7 @@
 #include "common/chaining.h"
 #include "common/help.h"
 #include "common/messages.h"
+#include "common/recovery.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "common/startup.h"
@@ -82,7 +83,11 @@ void runQuibmnp(const char* argument) {
     setRunningProgram(ProgramKind::quibmnp, argument);
     loadStartup();
     messageState.editModeIndicator = 0;
-    if (argument != nullptr && std::strcmp(argument, "1") == 0) enterReport(EntryMode::handedOver);
+    const bool editMode = argument != nullptr && std::strcmp(argument, "1") == 0;
+    // In edit mode quib.ueb is the report to edit; otherwise one left there is the
+    // report of an interrupted edit.
+    if (editMode) enterReport(EntryMode::handedOver);
+    else recoverPendingHandover();
     entry.menuPosition = menuPositionFromArgument(argument);
     runMainMenu();
 }

@@ -27,6 +27,7 @@ void startEditing() {
     resetReport(report);
     std::strcpy(report.year, "1996");
     std::strcpy(report.travellerName, "Meier");
+    std::strcpy(report.stretches[0].startDate, settings.dottedDateFormat ? "02.05." : "05-02");
     writeHandover(report);
     resetReport(report);
     messageState.editModeIndicator = 1;
