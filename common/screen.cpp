@@ -146,7 +146,7 @@ void restoreArea(int saveBuffer) {
             *cellAt(buffer.row + r, buffer.column + c) = buffer.cells[r * buffer.columns + c];
 }
 
-void loadColours() {
+int loadColours() {
     openDataFile("frb", "r", OnFailure::reportIt, 0);
     std::FILE* file = openFiles.slot[0];
     // Every line up to the chosen set is read in turn; a value that cannot be read
@@ -168,12 +168,12 @@ void loadColours() {
         readField(colours.description);
     }
     closeDataFile(0);
-    // Without one whole set every role would stay black on black.
-    if (!anySetRead) reportFileFailure("quib.frb"_cp);
+    return anySetRead ? 0 : 1;
 }
 
 void drawProgramFrame() {
-    loadColours();
+    // Without one whole colour set every role would stay black on black.
+    if (loadColours() != 0) reportFileFailure("quib.frb"_cp);
     setBorderColour(colours.border);
     fillRow(0, colours.box);
     clearTitleBar();

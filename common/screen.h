@@ -58,7 +58,10 @@ void drawBox(int row, int column, int width, int height, int saveBuffer, std::ui
 void saveArea(int row, int column, int columns, int rows, int saveBuffer);
 void restoreArea(int saveBuffer);
 
-void loadColours();
+// Reads the colour set of the settings from quib.frb: 0 when at least one whole set
+// (eight attributes) was read on the way, 1 when none was.
+int loadColours();
+// The frame of every screen; a quib.frb without a whole colour set is fatal.
 void drawProgramFrame();
 void clearTitleBar();
 void clearTextArea();
