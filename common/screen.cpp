@@ -151,8 +151,12 @@ int loadColours() {
     std::FILE* file = openFiles.slot[0];
     // Every line up to the chosen set is read in turn; a value that cannot be read
     // (a missing or short line) keeps the one before.
+    // A set number that quib.frb does not offer would paint black on black: set 0
+    // is taken instead.
+    const bool offered = settings.colourSet >= 0 && settings.colourSet <= highestColourSet;
+    const int chosenSet = offered ? settings.colourSet : 0;
     bool anySetRead = false;
-    for (int set = 0; set <= settings.colourSet; ++set) {
+    for (int set = 0; set <= chosenSet; ++set) {
         std::uint8_t* roles[] = {&colours.text,   &colours.input,   &colours.box,   &colours.menu,
                                  &colours.prompt, &colours.message, &colours.title, &colours.shadow};
         int rolesRead = 0;

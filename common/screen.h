@@ -58,8 +58,9 @@ void drawBox(int row, int column, int width, int height, int saveBuffer, std::ui
 void saveArea(int row, int column, int columns, int rows, int saveBuffer);
 void restoreArea(int saveBuffer);
 
-// Reads the colour set of the settings from quib.frb: 0 when at least one whole set
-// (eight attributes) was read on the way, 1 when none was.
+// Reads the colour set of the settings from quib.frb (set 0 for a number outside 0
+// to 8): 0 when at least one whole set (eight attributes) was read on the way, 1
+// when none was.
 int loadColours();
 // The frame of every screen; a quib.frb without a whole colour set is fatal.
 void drawProgramFrame();

@@ -30,8 +30,6 @@ void readSettingNumbers(std::FILE* file) {
 void readSettingsFile() {
     openDataFile("cfg", "r", OnFailure::reportIt, 0);
     readSettingNumbers(openFiles.slot[0]);
-    // A set that quib.frb does not offer would paint black on black.
-    if (settings.colourSet < 0 || settings.colourSet > highestColourSet) settings.colourSet = 0;
     char separator[82];
     readField(separator);  // the blank after the last number and the first "^"
     readField(settings.boldOnCodes);
