@@ -49,16 +49,6 @@ TEST(HeaderEntry, CursorUpAndAnswerNKeepWhatWasTyped) {
     EXPECT_EQ(toUtf8(dir.read("quib.knd")), padded72("Neue Firma AG") + "¡" + padded72("Ruf 0987 654") + "¡");
 }
 
-TEST(HeaderEntry, EscAndJSaveNothing) {
-    ScratchDir dir;
-    writeDataFiles(dir);
-    const auto result = runJob(dir, "4", "{F2}Anders{Enter}{Enter}{Esc}j{Snap}x");
-    ASSERT_EQ(result.snapshots.size(), 1u);
-    EXPECT_EQ(cells(result.snapshots[0], 8, 25, 20), "Programm abgebrochen");
-    EXPECT_EQ(dir.read("quib.knd"), toCp437(headerText));
-    EXPECT_EQ(result.events.back(), "exec quibmnp 4");
-}
-
 TEST(HeaderEntry, ForbiddenCharactersAreRefusedAndF1ShowsPage204) {
     ScratchDir dir;
     writeDataFiles(dir);

@@ -106,14 +106,4 @@ TEST(MarginDialog, FifteenIsStoredAfterJ) {
     EXPECT_EQ(toUtf8(dir.read("quib.cfg")), "0 1 1 1 0 1 0 0 1 0 1 1 0 1 1 ^27 69 ^27 70 ^15 ^18 ^15^LPT1^15¡");
 }
 
-TEST(MarginDialog, EscAndJSaveNothing) {
-    ScratchDir dir;
-    writeDataFiles(dir, bothOff);
-    const auto result = runJob(dir, "3", toMargin + "{Enter}{F2}9{Esc}j{Snap}x");
-    ASSERT_EQ(result.snapshots.size(), 1u);
-    EXPECT_EQ(cells(result.snapshots[0], 8, 25, 20), "Programm abgebrochen");
-    EXPECT_EQ(dir.read("quib.cfg"), toCp437(bothOff));
-    EXPECT_EQ(result.events.back(), "exec quibmnp 3");
-}
-
 }  // namespace

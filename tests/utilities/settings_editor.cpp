@@ -180,14 +180,33 @@ TEST(SettingsEditor, DamagedSettingsFileIsWrittenBackWithoutHarm) {
     }
 }
 
-TEST(SettingsEditor, EscAndJSaveNothing) {
-    ScratchDir dir;
-    writeDataFiles(dir);
-    const auto result = runJob(dir, "3", "{Enter}{Esc}j{Snap}x");
-    ASSERT_EQ(result.snapshots.size(), 1u);
-    EXPECT_EQ(cells(result.snapshots[0], 8, 25, 20), "Programm abgebrochen");
-    EXPECT_EQ(dir.read("quib.cfg"), toCp437(settingsLine));
-    EXPECT_EQ(result.events.back(), "exec quibmnp 3");
+// Esc and "j" in the editing jobs, from the list, a dialog or a field: the
+// "Programm abgebrochen" notice, nothing written, back to the job's menu item.
+TEST(QuibdipAbort, EscAndJSaveNothing) {
+    struct Case {
+        const char* job;
+        std::string keys;
+        const char* file;
+    };
+    const std::string toMargin = "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}";
+    const Case cases[] = {
+        {"3", "{Enter}{Esc}j", "quib.cfg"},
+        {"3", "{Enter}" + toMargin + "{Enter}{Enter}{F2}9{Esc}j", "quib.cfg"},
+        {"3", "{Enter}" + toMargin + "{Enter}{Enter}{F2}9{Enter}{Esc}j", "quib.cfg"},
+        {"4", "{F2}Anders{Enter}{Enter}{Esc}j", "quib.knd"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        writeDataFiles(dir);
+        const std::string before = dir.read(c.file);
+        const auto result = runJob(dir, c.job, c.keys + "{Snap}x");
+        ASSERT_EQ(result.snapshots.size(), 1u) << c.keys;
+        EXPECT_EQ(cells(result.snapshots[0], 8, 25, 20), "Programm abgebrochen") << c.keys;
+        EXPECT_EQ(screenShows(result.snapshots[0], "Linker Rand bei Dru"), c.keys.find("F2}9") != std::string::npos)
+            << c.keys << ": the margin dialog under the notice";
+        EXPECT_EQ(dir.read(c.file), before) << c.keys;
+        EXPECT_EQ(result.events.back(), std::string("exec quibmnp ") + c.job) << c.keys;
+    }
 }
 
 TEST(SettingsEditor, F1ShowsThePageOfTheItem) {
