@@ -14,6 +14,7 @@
 #include "lists/reprint.h"
 #include "lists/rewrite.h"
 #include "lists/state.h"
+#include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/dosfile.h"
 
@@ -87,6 +88,9 @@ void showWorking(int choice) {
     putText(5, 7, "Abrechnung wird", colour);
     putText(5, 23, workVerbs[choice - 1], colour);
     putText(6, 13, "Bitte warten", colour);
+    // The rewrite of the annual file or the printout takes its time: the window is
+    // shown before it starts.
+    platform::presentScreen();
 }
 
 

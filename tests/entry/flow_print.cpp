@@ -49,18 +49,10 @@ TEST(FlowPrint, TheWaitWindowIsShownBeforeThePrinterIsOpened) {
     options.recordPresentedScreens = true;
     const auto result = runProgram(options, nullptr);
     bool windowShownWithoutClock = false;
-    for (const std::string& event : result.events) {
-        if (!event.starts_with("present ")) continue;
-        const std::string screen = event.substr(8);
-        const auto rowText = [&screen](int rowNumber) {
-            std::size_t start = 0;
-            for (int skipped = 0; skipped < rowNumber; ++skipped) start = screen.find('\n', start) + 1;
-            return screen.substr(start, screen.find('\n', start) - start);
-        };
-        if (rowText(17).find("Abrechnung wird gedruckt") != std::string::npos &&
-            rowText(0).ends_with(std::string(13, ' ')))
+    for (const std::string& screen : testing_support::presentedScreens(result))
+        if (screen.find("Abrechnung wird gedruckt") != std::string::npos &&
+            screen.substr(0, screen.find('\n')).ends_with(std::string(13, ' ')))
             windowShownWithoutClock = true;
-    }
     EXPECT_TRUE(windowShownWithoutClock);
     EXPECT_EQ(dir.read("quib.96"), domesticTripRecord("Hannover"));
 }

@@ -80,6 +80,23 @@ TEST(Delete, TheAcceptedOneOfTwoOnADay) {
     EXPECT_FALSE(dir.exists("quib.tmp"));
 }
 
+// The rewrite of a large annual file takes its time: the "Bitte warten" window is
+// on the terminal before the file is touched (the run is stopped at its first change).
+TEST(Delete, TheWaitWindowIsShownBeforeTheRewrite) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.96", annualFile({hannover, kiel}));
+    headless::Options options = optionsFor(dir, searchKeys('2') + "j{Snap}j0");
+    options.recordPresentedScreens = true;
+    options.stopAtFileChange = 1;
+    const auto result = runProgram(options);
+    bool windowShown = false;
+    for (const std::string& screen : testing_support::presentedScreens(result))
+        windowShown = windowShown || screen.find("Abrechnung wird gelöscht") != std::string::npos;
+    EXPECT_TRUE(result.crashed);  // stopped inside the rewrite
+    EXPECT_TRUE(windowShown);
+}
+
 TEST(Delete, TheLastReportLeavesAnEmptyFile) {
     ScratchDir dir;
     writeDataFiles(dir);

@@ -9,13 +9,23 @@ platform::headless::Options optionsFor(const ScratchDir& dir, std::string keys) 
     return options;
 }
 
-std::vector<std::string> said(const platform::headless::Result& result) {
-    // The run records each piece of standard output as an event "stdout <text>".
-    const std::string_view prefix = "stdout ";
-    std::vector<std::string> lines;
+namespace {
+
+// The texts of the events "<prefix><text>", in order.
+std::vector<std::string> eventTexts(const platform::headless::Result& result, std::string_view prefix) {
+    std::vector<std::string> texts;
     for (const std::string& event : result.events)
-        if (event.starts_with(prefix)) lines.push_back(event.substr(prefix.size()));
-    return lines;
+        if (event.starts_with(prefix)) texts.push_back(event.substr(prefix.size()));
+    return texts;
+}
+
+}  // namespace
+
+// The run records each piece of standard output as an event "stdout <text>".
+std::vector<std::string> said(const platform::headless::Result& result) { return eventTexts(result, "stdout "); }
+
+std::vector<std::string> presentedScreens(const platform::headless::Result& result) {
+    return eventTexts(result, "present ");
 }
 
 bool hasEvent(const platform::headless::Result& result, std::string_view event) {

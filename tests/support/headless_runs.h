@@ -20,6 +20,9 @@ platform::headless::Options optionsFor(const ScratchDir& dir, std::string keys =
 // for each call, in order (UTF-8).
 std::vector<std::string> said(const platform::headless::Result& result);
 
+// With Options::recordPresentedScreens: the screen text at each presentScreen().
+std::vector<std::string> presentedScreens(const platform::headless::Result& result);
+
 bool hasEvent(const platform::headless::Result& result, std::string_view event);
 
 // The text of `count` cells from (row, column) on, in UTF-8.
