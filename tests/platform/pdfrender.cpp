@@ -43,7 +43,7 @@ std::string rendered(const ScratchDir& dir, std::string_view stream,
 }
 
 std::string golden(std::string_view name) {
-    std::ifstream in(std::string(QUIB_GOLDEN_DIR) + "/printout/" + std::string(name), std::ios::binary);
+    std::ifstream in(std::string(QUIB_GOLDEN_DIR) + "/" + std::string(name), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -59,6 +59,7 @@ struct GoldenCase {
     const char* printout;
     int pages;
     bool sevenBit;
+    bool condensed = false;  // the wide lists
 };
 
 class GoldenPrintoutAsPdf : public testing::TestWithParam<GoldenCase> {};
@@ -71,16 +72,22 @@ TEST_P(GoldenPrintoutAsPdf, HasThePagesAndTheTextOfThePrintout) {
     const auto facts = testing_support::pdfFacts(pdf);
     EXPECT_EQ(facts.pages, c.pages);
     EXPECT_EQ(facts.pageSize, "595.276 x 841.89 pts (A4)");
-    EXPECT_EQ(testing_support::pdfPages(pdf, testing_support::normalPrintPitch()),
-              testing_support::printedPages(stream, {boldOn, boldOff}, c.sevenBit));
+    const double pitch = c.condensed ? testing_support::condensedPrintPitch()
+                                     : testing_support::normalPrintPitch();
+    EXPECT_EQ(testing_support::pdfPages(pdf, pitch),
+              testing_support::printedPages(stream, {boldOn, boldOff, condensedOn, condensedOff},
+                                            c.sevenBit));
     testing_support::keepFirstPagePicture(pdf, artefactPath(std::filesystem::path(c.printout).stem().string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, GoldenPrintoutAsPdf,
-                         testing::Values(GoldenCase{"vat_split_second_page.prn", 2, false},
-                                         GoldenCase{"left_margin.prn", 1, false},
-                                         GoldenCase{"seven_bit.prn", 1, true},
-                                         GoldenCase{"meal_deductions.prn", 1, false}),
+                         testing::Values(GoldenCase{"printout/vat_split_second_page.prn", 2, false},
+                                         GoldenCase{"printout/left_margin.prn", 1, false},
+                                         GoldenCase{"printout/seven_bit.prn", 1, true},
+                                         GoldenCase{"printout/meal_deductions.prn", 1, false},
+                                         GoldenCase{"lists/year_pages.prn", 3, false, true},
+                                         GoldenCase{"lists/year_all_on.prn", 1, false, true},
+                                         GoldenCase{"lists/month_march_seven_bit.prn", 1, true, true}),
                          [](const testing::TestParamInfo<GoldenCase>& info) {
                              return std::filesystem::path(info.param.printout).stem().string();
                          });
