@@ -3,28 +3,42 @@
 
 #include "common/allowances.h"
 #include "common/messages.h"
+#include "common/printer.h"
 #include "common/printout.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "lists/match.h"
 #include "platform/cp437.h"
 
-bool printStoredReport() {
-    computeReportFigures();
-    if (printReport()) return true;
+namespace {
+
+void sayNotPrinted() {
     showMessage("Kein Druck, Taste drücken"_cp, MessagePlace::bottom);
     getKey();
     clearMessage();
+}
+
+}  // namespace
+
+bool printStoredReport() {
+    computeReportFigures();
+    if (printReport()) return true;
+    sayNotPrinted();
     return false;
 }
 
 void printAllReports() {
+    bool inJob = false;
     for (;;) {
         const MatchResult result = readNextMatch(0);
         if (result == MatchResult::endOfFile) break;
         if (result == MatchResult::noMatch) continue;
         // A printer that stays unusable ends the batch as Esc does.
-        if (waitPrinterReady() != 0 || !printStoredReport()) break;
+        if (waitPrinterReady() != 0) break;
+        // The reports of one run are one printout: one PDF file, one queue job.
+        if (!inJob) inJob = beginPrintJob(PrintJobKind::reportBatch);
+        if (!printStoredReport()) break;
     }
+    if (inJob && !endPrintJob()) sayNotPrinted();
     closeDataFile(0);
 }

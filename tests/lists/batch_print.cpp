@@ -7,6 +7,7 @@
 #include "common/validate.h"
 #include "lists/reprint.h"
 #include "tests/lists/quibdrp_fixture.h"
+#include "tests/support/pdftext.h"
 
 using namespace quibdrp_fixture;
 
@@ -78,6 +79,17 @@ TEST(BatchPrint, EscBeforeTheThirdReportLeavesTwo) {
     ASSERT_EQ(result.snapshots.size(), 1u);
     EXPECT_EQ(cells(result.snapshots[0], 3, 7, 51), "Drucker bereit machen, Taste drücken, ESC bricht ab");
     EXPECT_EQ(printedDestinations(dir.read("lpt1.prn")), "Hannover Bremen ");
+}
+
+// Routed to a PDF folder, the run is one file with a page for each report.
+TEST(BatchPrint, OneRunIsOnePdfFile) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.96", annualFile(trips));
+    dir.write("quib.prt", "LPT1 pdf .\r\n");
+    printBatch(optionsFor(dir), 4, "");
+    EXPECT_EQ(testing_support::pdfFacts(dir.file("1996-05-03_10-15-30_Abrechnungen.pdf")).pages, 4);
+    EXPECT_FALSE(dir.exists("lpt1.prn"));
 }
 
 }  // namespace
