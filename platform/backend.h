@@ -18,9 +18,6 @@ namespace platform {
 // The character a cell shows: the CP437 glyph, with the usual PC glyphs for the
 // control bytes 1-31 and 127, and a blank for byte 0.
 char32_t displayGlyph(std::uint8_t byte);
-void appendUtf8(std::string& out, char32_t codePoint);
-// CP437 bytes as UTF-8, control bytes kept as they are (for standard output).
-std::string cp437ToUtf8(std::string_view bytes);
 // One screen row as UTF-8 display text, 80 characters.
 std::string displayRow(const ScreenCells& cells, int row);
 

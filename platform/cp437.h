@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace cp437 {
@@ -30,6 +31,12 @@ inline constexpr std::array<char32_t, 128> upperHalf = {
 constexpr char32_t toUnicode(std::uint8_t byte) {
     return byte < 128 ? char32_t(byte) : upperHalf[byte - 128];
 }
+
+// Appends the UTF-8 form of a code point.
+void appendUtf8(std::string& out, char32_t codePoint);
+// CP437 bytes as UTF-8, control bytes kept as they are (for standard output and
+// the exported files).
+std::string toUtf8(std::string_view bytes);
 
 // The arrows of the screens' key hints are the PC's glyphs of the control bytes
 // 24 and 25 (the screen shows them so, see platform/glyphs.cpp).

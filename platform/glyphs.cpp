@@ -23,6 +23,10 @@ char32_t displayGlyph(std::uint8_t byte) {
     return cp437::toUnicode(byte);
 }
 
+}  // namespace platform
+
+namespace cp437 {
+
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += char(c);
@@ -41,19 +45,23 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-std::string cp437ToUtf8(std::string_view bytes) {
+std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char byte : bytes) {
         const auto code = std::uint8_t(byte);
-        appendUtf8(out, code < 32 ? char32_t(code) : cp437::toUnicode(code));
+        appendUtf8(out, code < 32 ? char32_t(code) : toUnicode(code));
     }
     return out;
 }
 
+}  // namespace cp437
+
+namespace platform {
+
 std::string displayRow(const ScreenCells& cells, int row) {
     std::string out;
-    for (const Cell& cell : cells[std::size_t(row)]) appendUtf8(out, displayGlyph(cell.character));
+    for (const Cell& cell : cells[std::size_t(row)]) cp437::appendUtf8(out, displayGlyph(cell.character));
     return out;
 }
 
