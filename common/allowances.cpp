@@ -16,6 +16,7 @@
 
 TripFigures trip;
 Amounts amounts;
+FactorTable factorTable;
 
 namespace {
 
@@ -162,7 +163,8 @@ void deriveTripFigures() {
 double factorLookup(double hours) {
     // Hours outside any trip (only damaged texts give them) are kept in int range.
     const int k = int(std::ceil(std::fmax(-1.0, std::fmin(hours, 1000.0))));
-    const std::vector<float> factors = readFactorFile();
+    std::vector<float> read;
+    const std::vector<float>& factors = factorTable.loaded ? factorTable.factors : (read = readFactorFile());
     // Fewer numbers than hours repeat the last one.
     if (k < 0) return 0.0;
     return factors[std::min(std::size_t(k), factors.size() - 1)];
@@ -189,6 +191,21 @@ void computeTotals() {
     }
     report.totalGross = amounts.expenseGrossSum + amounts.kmGross + amounts.overnightTotal + amounts.perDiemTotal;
     report.totalVat = amounts.expenseVatSum + amounts.kmVat + amounts.overnightVatTotal + amounts.perDiemVatTotal;
+}
+
+bool loadFactorTable() {
+    factorTable = FactorTable{};
+    if (openDataFile("fkt", "r", OnFailure::returnIt, factorFileSlot) != 0) return false;
+    closeDataFile(factorFileSlot);
+    factorTable.factors = readFactorFile();
+    factorTable.loaded = true;
+    return true;
+}
+
+void resetAllowancesState() {
+    trip = TripFigures{};
+    amounts = Amounts{};
+    factorTable = FactorTable{};
 }
 
 void zeroPerDiem() {

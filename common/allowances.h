@@ -3,6 +3,8 @@
 // each gross with its VAT. Computed from the report's fields each time they are needed.
 #pragma once
 
+#include <vector>
+
 #include "common/report.h"
 
 // Working values derived from page 1 (not stored in the record).
@@ -49,3 +51,16 @@ void zeroPerDiem();
 // fields as on the totals screen: allowances, the per diem zeroed when the report
 // says so, the expense results and the grand totals.
 void computeReportFigures();
+
+// The factors of quib.fkt in memory, for a run over many reports. Once loaded,
+// factorLookup takes them from here with the same values as reading the file at
+// every lookup.
+struct FactorTable {
+    bool loaded = false;
+    std::vector<float> factors;  // the numbers of quib.fkt up to the first non-number
+};
+extern FactorTable factorTable;
+// False when quib.fkt cannot be opened; a damaged one is a file failure, as at a
+// lookup.
+bool loadFactorTable();
+void resetAllowancesState();

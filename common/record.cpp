@@ -15,40 +15,6 @@ namespace {
 // Room for a total as the general conversion writes it ("-1.2345678e+007").
 constexpr std::size_t totalTextSize = 32;
 
-// Calls field(buffer, terminator) for the text fields of lines 1 to 33 in file
-// order; the terminator is what follows the field in the file.
-template <class Report, class Field>
-void forEachRecordField(Report& r, Field field) {
-    field(r.year, lineEnd);
-    for (auto& stretch : r.stretches) field(stretch.startDate, fieldSeparator);
-    field(r.returnDate, fieldSeparator);
-    field(r.number, lineEnd);
-    field(r.travellerName, fieldSeparator);
-    field(r.department, lineEnd);
-    field(r.destination, lineEnd);
-    field(r.purpose, lineEnd);
-    for (auto& stretch : r.stretches) {
-        field(stretch.country, fieldSeparator);
-        field(stretch.perDiemRate, fieldSeparator);
-        field(stretch.overnightRate, fieldSeparator);
-        field(stretch.countryVatRate, lineEnd);
-    }
-    for (auto& stretch : r.stretches) {
-        field(stretch.breakfasts, fieldSeparator);
-        field(stretch.mainMeals, fieldSeparator);
-    }
-    field(r.departureTime, fieldSeparator);
-    field(r.returnTime, lineEnd);
-    forEachExpenseField(r.expenses, field);
-    field(r.kmAtDeparture, fieldSeparator);
-    field(r.kmAtReturn, fieldSeparator);
-    field(r.kmRate, fieldSeparator);
-    field(r.kmVatRate, lineEnd);
-    field(r.overnightAllowance, fieldSeparator);
-    field(r.perDiemZeroed, fieldSeparator);
-    field(r.oneDayTrip, lineEnd);
-}
-
 // The fields that are full of blanks in memory when not filled in and may be empty
 // in a file: name, department, the countries, the three items of every expense row.
 template <class Field>

@@ -26,6 +26,40 @@ void forEachExpenseField(Row (&rows)[expenseRowCount], Field field) {
     }
 }
 
+// Calls field(buffer, terminator) for the text fields of lines 1 to 33 in file
+// order; the terminator is what follows the field in the file.
+template <class Report, class Field>
+void forEachRecordField(Report& r, Field field) {
+    field(r.year, lineEnd);
+    for (auto& stretch : r.stretches) field(stretch.startDate, fieldSeparator);
+    field(r.returnDate, fieldSeparator);
+    field(r.number, lineEnd);
+    field(r.travellerName, fieldSeparator);
+    field(r.department, lineEnd);
+    field(r.destination, lineEnd);
+    field(r.purpose, lineEnd);
+    for (auto& stretch : r.stretches) {
+        field(stretch.country, fieldSeparator);
+        field(stretch.perDiemRate, fieldSeparator);
+        field(stretch.overnightRate, fieldSeparator);
+        field(stretch.countryVatRate, lineEnd);
+    }
+    for (auto& stretch : r.stretches) {
+        field(stretch.breakfasts, fieldSeparator);
+        field(stretch.mainMeals, fieldSeparator);
+    }
+    field(r.departureTime, fieldSeparator);
+    field(r.returnTime, lineEnd);
+    forEachExpenseField(r.expenses, field);
+    field(r.kmAtDeparture, fieldSeparator);
+    field(r.kmAtReturn, fieldSeparator);
+    field(r.kmRate, fieldSeparator);
+    field(r.kmVatRate, lineEnd);
+    field(r.overnightAllowance, fieldSeparator);
+    field(r.perDiemZeroed, fieldSeparator);
+    field(r.oneDayTrip, lineEnd);
+}
+
 // Appends the text of a field (up to its NUL, never past its buffer) and the
 // character that ends it.
 void appendField(std::string& out, std::span<const char> field, char terminator);

@@ -1,0 +1,94 @@
+// Reading one record from its text: every field must end with the character the
+// layout puts after it, so a missing or surplus field is found where it is instead
+// of shifting every later field, and no field is cut silently.
+#include "common/recordtext.h"
+
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "common/numbers.h"
+#include "common/recordform.h"
+
+namespace {
+
+// Room for a total as the general conversion writes it ("-1.2345678e+007").
+constexpr std::size_t totalTextSize = 32;
+
+bool endsField(char c) { return c == lineEnd || c == '\r' || c == fieldSeparator || c == recordTerminator; }
+
+// Reads the text from `pos` up to the next field end into the buffer.
+struct FieldScanner {
+    std::string_view text;
+    std::size_t pos = 0;
+    int field = 0;
+    RecordReading reading;
+
+    bool take(std::span<char> buffer, char expected) {
+        ++field;
+        const std::size_t start = pos;
+        while (pos < text.size() && !endsField(text[pos])) ++pos;
+        const std::size_t length = pos - start;
+        if (pos == text.size()) return fail(RecordFault::noEndMark, start);
+        if (length + 1 > buffer.size()) return fail(RecordFault::fieldTooLong, start);
+        text.copy(buffer.data(), length, start);
+        buffer[length] = '\0';
+        const char found = text[pos++] == '\r' ? lineEnd : text[pos - 1];
+        if (found == expected) return true;
+        // A line end or the end mark where a separator belongs: fields are missing.
+        if (expected == fieldSeparator || found == recordTerminator) return fail(RecordFault::missingFields, start);
+        return fail(RecordFault::extraFields, start);
+    }
+
+    bool fail(RecordFault fault, std::size_t start) {
+        reading = {fault, field, start};
+        return false;
+    }
+};
+
+}  // namespace
+
+RecordReading readRecordText(std::string_view text, TravelReport& r) {
+    r = TravelReport{};
+    FieldScanner scanner{text};
+    bool good = true;
+    forEachRecordField(r, [&](std::span<char> field, char terminator) {
+        good = good && scanner.take(field, terminator);
+    });
+    char gross[totalTextSize] = {}, vat[totalTextSize] = {};
+    good = good && scanner.take(gross, fieldSeparator) && scanner.take(vat, recordTerminator);
+    r.totalGross = textToDouble(gross);
+    r.totalVat = textToDouble(vat);
+    padBlankFields(r);
+    return good ? RecordReading{} : scanner.reading;
+}
+
+namespace {
+
+std::string stretchName(int stretch) {
+    return stretch == 0 ? "Abreiseland" : "Neues Land " + std::to_string(stretch);
+}
+
+std::string expenseName(const char* item, int row) { return std::string(item) + " Ausgabe " + std::to_string(row); }
+
+}  // namespace
+
+std::string recordFieldName(int field) {
+    static const char* const page1[] = {"Rückkehrdatum", "Nummer", "Name", "Abteilung", "Reiseziel", "Reiseanlaß"};
+    static const char* const stretchItems[] = {"Land", "Tagegeldsatz", "Übernachtungssatz", "MwSt.-Satz"};
+    static const char* const expenseItems[] = {"Text", "Betrag", "MwSt.-Satz"};
+    static const char* const tail[] = {"km-Stand Abfahrt", "km-Stand Rückkehr", "km-Satz", "km-MwSt.-Satz",
+                                       "Übernachtungspauschale", "Tagegeld auf Null", "eintägig",
+                                       "Gesamt brutto", "Gesamt MwSt."};
+    if (field < 1 || field > recordFieldCount) return "Feld " + std::to_string(field);
+    if (field == 1) return "Jahr";
+    if (field == 2) return "Abreisedatum";
+    if (field <= 6) return "Beginn " + stretchName(field - 2);
+    if (field <= 12) return page1[field - 7];
+    if (field <= 32) return std::string(stretchItems[(field - 13) % 4]) + " " + stretchName((field - 13) / 4);
+    if (field <= 42) return ((field - 33) % 2 == 0 ? "Frühstücke " : "Mittag-/Abendessen ") + stretchName((field - 33) / 2);
+    if (field == 43) return "Abreisezeit";
+    if (field == 44) return "Rückkehrzeit";
+    if (field <= 104) return expenseName(expenseItems[(field - 45) % 3], (field - 45) / 3 + 1);
+    return tail[field - 105];
+}
