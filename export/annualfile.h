@@ -1,0 +1,25 @@
+// The annual file read record by record, each with its place in the file, so that
+// a damaged record can be named and the records after it still read.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct AnnualFileReader {
+    std::FILE* file = nullptr;  // opened in text mode (line ends arrive as LF)
+    std::string buffer;
+    std::size_t pos = 0;
+    bool fileEnded = false;
+    int position = 0;   // of the record read last, from 1
+    long nextLine = 1;  // the line on which the next record begins
+};
+
+struct RecordText {
+    std::string text;  // up to and with the end mark (without one at a damaged end)
+    int position = 0;
+    long firstLine = 0;
+};
+
+// The next record; false at the end of the file. Blank lines after the last record
+// are no record.
+bool nextRecord(AnnualFileReader& reader, RecordText& record);

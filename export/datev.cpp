@@ -1,0 +1,158 @@
+// Each booking: the amount without sign and "S" (debit on the expense account) or
+// "H" for a negative amount; receipt date as TTMM with the year in the header;
+// the report number as receipt field 1. Amounts are rounded to the cent one by one;
+// what that leaves against the report's total goes to its largest booking, so that
+// the batch books exactly the totals of the printouts.
+#include "export/datev.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "export/encoding.h"
+#include "export/numbertext.h"
+
+namespace {
+
+const char* const columnNames =
+    "Umsatz (ohne Soll/Haben-Kz);Soll/Haben-Kennzeichen;WKZ Umsatz;Kurs;Basisumsatz;WKZ Basisumsatz;Konto;"
+    "Gegenkonto (ohne BU-Schlüssel);BU-Schlüssel;Belegdatum;Belegfeld 1;Belegfeld 2;Skonto;Buchungstext;"
+    "Postensperre;Diverse Adressnummer;Geschäftspartnerbank;Sachverhalt;Zinssperre;Beleglink;"
+    "Beleginfo – Art 1;Beleginfo – Inhalt 1;Beleginfo – Art 2;Beleginfo – Inhalt 2;Beleginfo – Art 3;"
+    "Beleginfo – Inhalt 3;Beleginfo – Art 4;Beleginfo – Inhalt 4;Beleginfo – Art 5;Beleginfo – Inhalt 5;"
+    "Beleginfo – Art 6;Beleginfo – Inhalt 6;Beleginfo – Art 7;Beleginfo – Inhalt 7;Beleginfo – Art 8;"
+    "Beleginfo – Inhalt 8;KOST1 – Kostenstelle;KOST2 – Kostenstelle;Kost Menge;EU-Land u. USt-IdNr.;"
+    "EU-Steuersatz;Abw. Versteuerungsart;Sachverhalt L+L;Funktionsergänzung L+L;BU 49 Hauptfunktionstyp;"
+    "BU 49 Hauptfunktionsnummer;BU 49 Funktionsergänzung;"
+    "Zusatzinformation – Art 1;Zusatzinformation – Inhalt 1;Zusatzinformation – Art 2;Zusatzinformation – Inhalt 2;"
+    "Zusatzinformation – Art 3;Zusatzinformation – Inhalt 3;Zusatzinformation – Art 4;Zusatzinformation – Inhalt 4;"
+    "Zusatzinformation – Art 5;Zusatzinformation – Inhalt 5;Zusatzinformation – Art 6;Zusatzinformation – Inhalt 6;"
+    "Zusatzinformation – Art 7;Zusatzinformation – Inhalt 7;Zusatzinformation – Art 8;Zusatzinformation – Inhalt 8;"
+    "Zusatzinformation – Art 9;Zusatzinformation – Inhalt 9;Zusatzinformation – Art 10;"
+    "Zusatzinformation – Inhalt 10;Zusatzinformation – Art 11;Zusatzinformation – Inhalt 11;"
+    "Zusatzinformation – Art 12;Zusatzinformation – Inhalt 12;Zusatzinformation – Art 13;"
+    "Zusatzinformation – Inhalt 13;Zusatzinformation – Art 14;Zusatzinformation – Inhalt 14;"
+    "Zusatzinformation – Art 15;Zusatzinformation – Inhalt 15;Zusatzinformation – Art 16;"
+    "Zusatzinformation – Inhalt 16;Zusatzinformation – Art 17;Zusatzinformation – Inhalt 17;"
+    "Zusatzinformation – Art 18;Zusatzinformation – Inhalt 18;Zusatzinformation – Art 19;"
+    "Zusatzinformation – Inhalt 19;Zusatzinformation – Art 20;Zusatzinformation – Inhalt 20;"
+    "Stück;Gewicht;Zahlweise;Forderungsart;Veranlagungsjahr;Zugeordnete Fälligkeit;Skontotyp;Auftragsnummer;"
+    "Buchungstyp;USt-Schlüssel (Anzahlungen);EU-Mitgliedstaat (Anzahlungen);Sachverhalt L+L (Anzahlungen);"
+    "EU-Steuersatz (Anzahlungen);Erlöskonto (Anzahlungen);Herkunft-Kz;Leerfeld;KOST-Datum;SEPA-Mandatsreferenz;"
+    "Skontosperre;Gesellschaftername;Beteiligtennummer;Identifikationsnummer;Zeichnernummer;Postensperre bis;"
+    "Bezeichnung SoBil-Sachverhalt;Kennzeichen SoBil-Buchung;Festschreibung;Leistungsdatum;Datum Zuord. Steuerperiode;"
+    "Fälligkeit;Generalumkehr (GU);Steuersatz;Land;Abrechnungsreferenz;BVV-Position;"
+    "EU-Mitgliedstaat u. UStID (Ursprung);EU-Steuersatz (Ursprung);Abw. Skontokonto";
+
+// Places of the filled fields in a booking line, counted from 0.
+enum BookingField {
+    amountField = 0, debitCreditField = 1, currencyField = 2, accountField = 6, contraField = 7,
+    vatKeyField = 8, receiptDateField = 9, receiptField = 10, bookingTextField = 13,
+};
+constexpr std::size_t receiptWidth = 36, bookingTextWidth = 60;
+
+// A text field: quoted, quotes doubled, cut to its width in characters.
+std::string textField(const std::string& utf8, std::size_t width) {
+    std::string out = "\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < utf8.size() && characters < width; ++characters) {
+        const std::size_t length = (utf8[i] & 0x80) == 0 ? 1 : (utf8[i] & 0xE0) == 0xC0 ? 2 : (utf8[i] & 0xF0) == 0xE0 ? 3 : 4;
+        const std::string character = utf8.substr(i, length);
+        out += character == "\"" ? "\"\"" : character;
+        i += length;
+    }
+    return out + "\"";
+}
+
+struct Booking {
+    long long cents = 0;
+    std::string account, vatKey, text;
+};
+
+void addBooking(std::vector<Booking>& bookings, double amount, const std::string& account, const std::string& key,
+                const std::string& text) {
+    const long long cents = amountCents(amount);
+    if (cents != 0) bookings.push_back({cents, account, key, text});
+}
+
+std::string keyOfRate(DatevBatch& batch, const BookingAccounts& accounts, double rate) {
+    bool known = true;
+    const std::string key = vatKeyOf(accounts, rate, known);
+    if (!known && std::find(batch.ratesWithoutKey.begin(), batch.ratesWithoutKey.end(), rate) == batch.ratesWithoutKey.end())
+        batch.ratesWithoutKey.push_back(rate);
+    return key;
+}
+
+std::vector<Booking> bookingsOf(DatevBatch& batch, const ReportRow& row, const BookingAccounts& a) {
+    const std::string about = row.traveller.empty() ? row.destination : row.traveller;
+    std::vector<Booking> bookings;
+    for (const RatedAmount& part : row.perDiemByRate)
+        addBooking(bookings, part.gross, a.perDiem, keyOfRate(batch, a, part.vatRate), "Tagegeld " + about);
+    for (const RatedAmount& part : row.overnightByRate)
+        addBooking(bookings, part.gross, a.overnight, keyOfRate(batch, a, part.vatRate), "Übernachtungspauschale " + about);
+    addBooking(bookings, row.kmGross, a.kmMoney, keyOfRate(batch, a, row.kmVatRate), "km-Geld " + about);
+    for (const ExpenseItem& item : row.expenses)
+        addBooking(bookings, item.gross, a.expenses, keyOfRate(batch, a, item.vatRate), item.text);
+    // The cents that rounding each amount leaves against the total.
+    long long booked = 0;
+    for (const Booking& booking : bookings) booked += booking.cents;
+    const long long rest = amountCents(row.totalGross) - booked;
+    if (rest != 0 && !bookings.empty())
+        std::max_element(bookings.begin(), bookings.end(), [](const Booking& x, const Booking& y) {
+            return std::llabs(x.cents) < std::llabs(y.cents);
+        })->cents += rest;
+    return bookings;
+}
+
+std::string bookingLine(const Booking& booking, const ReportRow& row, const BookingAccounts& a) {
+    std::vector<std::string> fields(datevBookingFieldCount);
+    fields[amountField] = centsText(std::llabs(booking.cents), ',');
+    fields[debitCreditField] = booking.cents < 0 ? "\"H\"" : "\"S\"";
+    fields[currencyField] = textField(a.currency, 3);
+    fields[accountField] = booking.account;
+    fields[contraField] = contraAccountOf(a, row.traveller);
+    fields[vatKeyField] = booking.vatKey;
+    fields[receiptDateField] = row.returnDate.substr(8, 2) + row.returnDate.substr(5, 2);
+    fields[receiptField] = textField(row.number.empty() ? std::to_string(row.position) : row.number, receiptWidth);
+    fields[bookingTextField] = textField(booking.text, bookingTextWidth);
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ";") + fields[i];
+    return line;
+}
+
+std::string compactDate(const std::string& isoDate) {
+    return isoDate.substr(0, 4) + isoDate.substr(5, 2) + isoDate.substr(8, 2);
+}
+
+std::string headerLine(const DatevBatch& batch, const BookingAccounts& a, const std::tm& created) {
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d000", created.tm_year + 1900, created.tm_mon + 1,
+                  created.tm_mday, created.tm_hour, created.tm_min, created.tm_sec);
+    const std::string firstDay = batch.firstDay.empty() ? batch.year + "0101" : batch.firstDay;
+    const std::string lastDay = batch.lastDay.empty() ? batch.year + "1231" : batch.lastDay;
+    const std::string fields[datevHeaderFieldCount] = {
+        "\"EXTF\"", "700", "21", "\"Buchungsstapel\"", "13", stamp, "", "\"RE\"", "\"\"", "\"\"",
+        a.adviser, a.client, batch.year + "0101", "4", firstDay, lastDay,
+        textField("Reisekosten " + batch.year, 30), "\"\"", "1", "0", "0", textField(a.currency, 3), "", "\"\"",
+        "", "", textField(a.chart, 2), "", "", "\"\"", "\"\""};
+    std::string line;
+    for (int i = 0; i < datevHeaderFieldCount; ++i) line += (i == 0 ? "" : ";") + fields[i];
+    return line;
+}
+
+}  // namespace
+
+void addDatevBookings(DatevBatch& batch, const ReportRow& row, const BookingAccounts& accounts) {
+    const std::string day = compactDate(row.returnDate);
+    for (const Booking& booking : bookingsOf(batch, row, accounts)) {
+        batch.lines += utf8ToWindows1252(bookingLine(booking, row, accounts));
+        batch.lines += "\r\n";
+        if (batch.firstDay.empty() || day < batch.firstDay) batch.firstDay = day;
+        if (batch.lastDay.empty() || day > batch.lastDay) batch.lastDay = day;
+    }
+}
+
+std::string datevFile(const DatevBatch& batch, const BookingAccounts& accounts, const std::tm& created) {
+    return utf8ToWindows1252(headerLine(batch, accounts, created)) + "\r\n" + utf8ToWindows1252(columnNames) +
+           "\r\n" + batch.lines;
+}

@@ -1,0 +1,42 @@
+// Conversions of texts for the exported files.
+#include "export/encoding.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/cp437.h"
+
+namespace {
+
+// The code points of the Windows-1252 bytes 0x80 to 0x9F (0 where the byte is unused);
+// the bytes 0xA0 to 0xFF are the Latin-1 code points of the same value.
+constexpr std::array<char32_t, 32> windows1252Specials = {
+    U'€', 0,     U'‚', U'ƒ', U'„', U'…', U'†', U'‡', U'ˆ', U'‰', U'Š', U'‹', U'Œ', 0,     U'Ž', 0,
+    0,     U'‘', U'’', U'“', U'”', U'•', U'–', U'—', U'˜', U'™', U'š', U'›', U'œ', 0,     U'ž', U'Ÿ',
+};
+
+int windows1252Byte(long codePoint) {
+    if (codePoint < 0) return '?';
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return int(codePoint);
+    for (std::size_t i = 0; i < windows1252Specials.size(); ++i)
+        if (windows1252Specials[i] != 0 && windows1252Specials[i] == char32_t(codePoint)) return int(0x80 + i);
+    return '?';
+}
+
+}  // namespace
+
+std::string fieldToUtf8(const char* cp437Field) {
+    std::string_view text(cp437Field, std::strlen(cp437Field));
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return cp437::toUtf8(text);
+}
+
+std::string utf8ToWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) out += char(windows1252Byte(cp437::decodeUtf8(utf8, pos)));
+    return out;
+}

@@ -1,0 +1,169 @@
+// The run reads quib.cfg (the date form and whether km money is counted), quib.fkt
+// (the per diem factors, once) and, for the booking batch, quib.ktn; then the annual
+// file record by record. Output is written in large pieces as it is made, except the
+// booking batch, whose header names its first and last day.
+#include "export/exporter.h"
+
+#include "common/allowances.h"
+#include "common/recordform.h"
+#include "common/recordtext.h"
+#include "common/settings.h"
+#include "export/annualfile.h"
+#include "export/csv.h"
+#include "export/datev.h"
+#include "export/json.h"
+#include "export/numbertext.h"
+#include "export/recordcheck.h"
+
+namespace {
+
+constexpr std::size_t flushSize = 1 << 16;
+
+struct Run {
+    const ExportOptions& options;
+    std::FILE* out;
+    std::string& messages;
+    std::string pending;
+    bool writeFailed = false;
+    int exported = 0, damaged = 0, jsonElements = 0;
+    CsvForm csv;
+    BookingAccounts accounts;
+    DatevBatch batch;
+
+    void write(bool force = false) {
+        if (pending.size() < flushSize && !force) return;
+        if (std::fwrite(pending.data(), 1, pending.size(), out) != pending.size()) writeFailed = true;
+        pending.clear();
+    }
+};
+
+std::string annualFileName(const std::string& year) { return "quib." + year.substr(2, 2); }
+
+// Opens the data files the run needs; false with the message when one is missing.
+bool prepare(Run& run) {
+    for (const char* extension : {"cfg", "fkt"}) {
+        if (openDataFile(extension, "r", 1, 0) != 0) {
+            run.messages += std::string("Datei quib.") + extension + " kann nicht geöffnet werden.\n";
+            return false;
+        }
+        closeDataFile(0);
+    }
+    readSettingsFile();
+    loadFactorTable();
+    std::string problem;
+    if (run.options.format == ExportFormat::datev && !readAccounts(run.accounts, problem)) {
+        run.messages += problem + "\n";
+        return false;
+    }
+    run.batch.year = run.options.year;
+    run.csv = csvForm(run.options.decimalPoint);
+    return true;
+}
+
+// The line of the file on which field `field` (1 to 113) of the record begins.
+long lineOfField(const RecordText& record, int field) {
+    long line = record.firstLine;
+    int ended = 0;
+    for (std::size_t i = 0; i < record.text.size() && ended < field - 1; ++i) {
+        const char c = record.text[i];
+        if (c == '\n' || c == '\r' || c == '^' || c == recordTerminator) ++ended;
+        if (c == '\n') ++line;
+    }
+    return line;
+}
+
+std::string structureProblem(RecordFault fault) {
+    switch (fault) {
+    case RecordFault::missingFields: return "Felder fehlen ab hier";
+    case RecordFault::extraFields: return "mehr Felder als vorgesehen";
+    case RecordFault::fieldTooLong: return "Feld länger als vorgesehen";
+    case RecordFault::noEndMark: return "Endezeichen der Abrechnung fehlt";
+    case RecordFault::none: break;
+    }
+    return "";
+}
+
+void reportDamage(Run& run, const RecordText& record, int field, const std::string& problem) {
+    ++run.damaged;
+    run.messages += annualFileName(run.options.year) + ": Abrechnung " + std::to_string(record.position) +
+                    ", Zeile " + std::to_string(lineOfField(record, field)) + ", Feld " + std::to_string(field) +
+                    " (" + recordFieldName(field) + "): " + problem + " – nicht exportiert.\n";
+}
+
+void writeBeginning(Run& run) {
+    if (run.options.format == ExportFormat::json) run.pending += "[";
+    else if (run.options.format == ExportFormat::csv && run.options.expenses) appendCsvExpenseHeader(run.pending, run.csv);
+    else if (run.options.format == ExportFormat::csv) appendCsvReportHeader(run.pending, run.csv);
+}
+
+void writeRow(Run& run, const ReportRow& row) {
+    switch (run.options.format) {
+    case ExportFormat::csv:
+        if (run.options.expenses) appendCsvExpenses(run.pending, row, run.csv);
+        else appendCsvReport(run.pending, row, run.csv);
+        break;
+    case ExportFormat::json: {
+        const std::string element = run.options.expenses ? jsonExpenses(row) : jsonReport(row);
+        if (element.empty()) break;
+        run.pending += run.jsonElements++ > 0 ? ",\n" : "\n";
+        run.pending += element;
+        break;
+    }
+    case ExportFormat::datev: addDatevBookings(run.batch, row, run.accounts); break;
+    }
+    ++run.exported;
+    run.write();
+}
+
+void writeEnd(Run& run, const std::tm& now) {
+    if (run.options.format == ExportFormat::json) run.pending += run.jsonElements > 0 ? "\n]\n" : "]\n";
+    if (run.options.format == ExportFormat::datev) run.pending = datevFile(run.batch, run.accounts, now);
+    run.write(true);
+    for (const double rate : run.batch.ratesWithoutKey)
+        run.messages += "Hinweis: quib.ktn nennt keinen BU-Schlüssel für " + rateText(rate, ',') +
+                        " %; diese Beträge sind ohne Steuerschlüssel gebucht.\n";
+}
+
+void exportRecords(Run& run, AnnualFileReader& reader) {
+    RecordText record;
+    TravelReport stored;
+    while (nextRecord(reader, record)) {
+        const RecordReading reading = readRecordText(record.text, stored);
+        if (reading.fault != RecordFault::none) {
+            reportDamage(run, record, reading.field, structureProblem(reading.fault));
+            continue;
+        }
+        const FieldFault fault = checkRecord(stored, run.options.year);
+        if (fault.field != 0) {
+            reportDamage(run, record, fault.field, fault.problem);
+            continue;
+        }
+        writeRow(run, buildReportRow(stored, record.position));
+    }
+}
+
+}  // namespace
+
+int exportAnnualFile(const ExportOptions& options, std::FILE* out, std::string& messages, const std::tm& now) {
+    Run run{options, out, messages, {}, false, 0, 0, 0, {}, {}, {}};
+    if (!prepare(run)) return exitNotExported;
+    setReportYear(options.year);
+    if (openDataFile(reportYear.extension, "r", 1, 0) != 0) {
+        messages += "Jahresdatei " + annualFileName(options.year) + " nicht vorhanden.\n";
+        return exitNotExported;
+    }
+    AnnualFileReader reader;
+    reader.file = openFiles.slot[0];
+    writeBeginning(run);
+    exportRecords(run, reader);
+    closeDataFile(0);
+    writeEnd(run, now);
+    if (run.writeFailed || std::fflush(out) != 0 || std::ferror(out)) {
+        messages += "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
+        return exitNotExported;
+    }
+    if (run.damaged == 0) return exitExported;
+    messages += std::to_string(run.damaged) + " von " + std::to_string(run.damaged + run.exported) +
+                " Abrechnungen beschädigt und nicht exportiert.\n";
+    return exitDamagedRecords;
+}

@@ -1,0 +1,35 @@
+// quibexport: the command-line export of an annual file for spreadsheets and
+// bookkeeping, run in a data directory.
+#include <cstdio>
+#include <string>
+
+#include "export/exporter.h"
+#include "export/options.h"
+#include "platform/system.h"
+
+int main(int argc, char** argv) {
+    ExportOptions options;
+    std::string help, refusal;
+    switch (parseOptions(argc, argv, options, help, refusal)) {
+    case ParseOutcome::helpShown: std::fputs(help.c_str(), stdout); return exitExported;
+    case ParseOutcome::refused:
+        std::fprintf(stderr, "quibexport: %s\nAufruf: quibexport [Optionen] JAHR; mehr mit quibexport --help\n",
+                     refusal.c_str());
+        return exitUsage;
+    case ParseOutcome::run: break;
+    }
+    std::FILE* out = stdout;
+    if (!options.outputPath.empty() && (out = std::fopen(options.outputPath.c_str(), "wb")) == nullptr) {
+        std::fprintf(stderr, "quibexport: Datei %s kann nicht geschrieben werden.\n", options.outputPath.c_str());
+        return exitNotExported;
+    }
+    std::string messages;
+    const int code = exportAnnualFile(options, out, messages, platform::localNow());
+    if (out != stdout && std::fclose(out) != 0 && code != exitNotExported) {
+        messages += "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
+        std::fputs(messages.c_str(), stderr);
+        return exitNotExported;
+    }
+    std::fputs(messages.c_str(), stderr);
+    return code;
+}

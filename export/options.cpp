@@ -1,0 +1,91 @@
+// The command line, read with CLI11. Its help and its messages are German like the
+// rest of the system; CLI11 reports a refused command line by throwing, which is
+// caught here at the one place it can happen.
+#include "export/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+const char* const description =
+    "Exportiert die Abrechnungen der Jahresdatei quib.JJ eines Jahres aus dem\n"
+    "aktuellen Verzeichnis: als Tabelle für Tabellenkalkulationen (CSV), als JSON\n"
+    "oder als DATEV-Buchungsstapel für die Buchhaltung.";
+
+const char* const footer =
+    "\nBeispiele:\n"
+    "  quibexport 1994 > reisen.csv\n"
+    "  quibexport --expenses 1994 -o ausgaben.csv\n"
+    "  quibexport --format datev 1994 -o EXTF_Reisekosten_1994.csv\n"
+    "\nDie Konten des Buchungsstapels stehen in quib.ktn.\n"
+    "\nRückgabewerte: 0 exportiert; 1 nichts exportiert (Jahresdatei oder Datendatei\n"
+    "fehlt, Ausgabe nicht schreibbar); 2 beschädigte Abrechnungen übersprungen, die\n"
+    "übrigen exportiert; 64 Aufruf fehlerhaft.";
+
+void germanLabels(CLI::App& app) {
+    auto formatter = std::make_shared<CLI::Formatter>();
+    formatter->label("Usage", "Aufruf");
+    formatter->label("OPTIONS", "OPTIONEN");
+    formatter->label("Options", "Optionen");
+    formatter->label("Positionals", "Argumente");
+    formatter->label("REQUIRED", "(nötig)");
+    formatter->column_width(28);
+    app.formatter(formatter);
+}
+
+std::string refusal(const CLI::ParseError& error) {
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) return "Das Jahr fehlt.";
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) return "Unbekanntes Argument oder zu viele Argumente.";
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) return "Einer Option fehlt ihr Wert.";
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr ||
+        dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
+        return "Nur csv, json oder datev als Format möglich.";
+    return "Aufruf nicht verstanden.";
+}
+
+bool isYear(const std::string& text) {
+    if (text.size() != 4) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    const int year = std::stoi(text);
+    return year >= 1980 && year <= 2079;
+}
+
+}  // namespace
+
+ParseOutcome parseOptions(int argc, const char* const* argv, ExportOptions& options, std::string& out,
+                          std::string& err) {
+    CLI::App app{description, "quibexport"};
+    germanLabels(app);
+    app.footer(footer);
+    app.set_help_flag("-h,--help", "Diese Hilfe zeigen");
+    const std::map<std::string, ExportFormat> formats{
+        {"csv", ExportFormat::csv}, {"json", ExportFormat::json}, {"datev", ExportFormat::datev}};
+    app.add_option("JAHR", options.year, "Jahr der Abrechnungen, 1980 bis 2079")->required();
+    app.add_option("-f,--format", options.format, "Ausgabeform: csv (voreingestellt), json oder datev")
+        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+        ->type_name("FORM");
+    app.add_flag("-e,--expenses", options.expenses, "Eine Zeile je weitere Ausgabe statt je Abrechnung");
+    app.add_flag("--decimal-point", options.decimalPoint,
+                 "CSV international: Komma zwischen den Feldern, Dezimalpunkt");
+    app.add_option("-o,--output", options.outputPath, "In die Datei DATEI schreiben statt auf die Standardausgabe")
+        ->type_name("DATEI");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out = app.help();
+        return ParseOutcome::helpShown;
+    } catch (const CLI::ParseError& error) {
+        err = refusal(error);
+        return ParseOutcome::refused;
+    }
+    if (!isYear(options.year)) {
+        err = "Jahr nur zwischen 1980 und 2079 möglich.";
+        return ParseOutcome::refused;
+    }
+    if (options.expenses && options.format == ExportFormat::datev) {
+        err = "--expenses gilt für csv und json; der Buchungsstapel bucht jede Ausgabe ohnehin einzeln.";
+        return ParseOutcome::refused;
+    }
+    return ParseOutcome::run;
+}

@@ -1,0 +1,133 @@
+// Checks of a stored record, field by field, in the order of the record.
+#include "export/recordcheck.h"
+
+#include <span>
+
+#include "common/allowances.h"
+#include "common/dates.h"
+#include "common/numbers.h"
+#include "common/recordform.h"
+#include "common/settings.h"
+#include "common/validate.h"
+#include "export/encoding.h"
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number as the decimal conversion reads it in full: blanks, sign, digits with one
+// point, an exponent, blanks; nothing else. Blank is allowed where `blankAllowed`.
+bool isNumberText(const char* text, bool blankAllowed) {
+    const char* c = text;
+    while (*c == ' ') ++c;
+    if (*c == '\0') return blankAllowed;
+    if (*c == '-' || *c == '+') ++c;
+    int digits = 0;
+    for (; isDigit(*c); ++c) ++digits;
+    if (*c == '.')
+        for (++c; isDigit(*c); ++c) ++digits;
+    if (digits == 0) return false;
+    if (*c == 'e' || *c == 'E') {
+        ++c;
+        if (*c == '-' || *c == '+') ++c;
+        if (!isDigit(*c)) return false;
+        while (isDigit(*c)) ++c;
+    }
+    while (*c == ' ') ++c;
+    return *c == '\0';
+}
+
+// The record's number of a field, found by its place in the report.
+int fieldNumber(TravelReport& r, const char* field) {
+    int index = 0, found = 0;
+    forEachRecordField(r, [&](std::span<char> buffer, char) {
+        ++index;
+        if (buffer.data() == field) found = index;
+    });
+    return found;
+}
+
+struct Checker {
+    TravelReport& r;
+    FieldFault fault;
+
+    bool fail(const char* field, std::string problem) {
+        if (fault.field == 0) fault = {fieldNumber(r, field), problem + " „" + fieldToUtf8(field) + "“"};
+        return false;
+    }
+
+    bool number(const char* field, bool blankAllowed = true) {
+        return isNumberText(field, blankAllowed) || fail(field, "keine Zahl:");
+    }
+
+    // dd.mm. or mm-dd as the settings say, a day that the month of the year has.
+    bool date(const char* field) {
+        const std::string_view text(field);
+        const bool german = settings.dottedDateFormat != 0;
+        const bool formOk = german ? text.size() == 6 && text[2] == '.' && text[5] == '.'
+                                   : text.size() == 5 && text[2] == '-';
+        if (!formOk) return fail(field, german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
+        for (const std::size_t i : {0, 1, 3, 4})
+            if (!isDigit(text[i])) return fail(field, "kein Datum:");
+        const int first = (text[0] - '0') * 10 + (text[1] - '0'), second = (text[3] - '0') * 10 + (text[4] - '0');
+        const int day = german ? first : second, month = german ? second : first;
+        if (month < 1 || month > 12 || day < 1 || day > monthLengths[reportYear.isLeapYear ? 1 : 0][month])
+            return fail(field, "kein Tag des Jahres:");
+        return true;
+    }
+
+    bool time(const char* field) {
+        const std::string_view text(field);
+        const bool ok = text.size() == 5 && text[2] == '.' && isDigit(text[0]) && isDigit(text[1]) &&
+                        isDigit(text[3]) && isDigit(text[4]) && (text[0] - '0') * 10 + (text[1] - '0') <= 24 &&
+                        (text[3] - '0') * 10 + (text[4] - '0') <= 59;
+        return ok || fail(field, "keine Uhrzeit hh.mm:");
+    }
+
+    bool flag(const char* field) { return (field[0] == 'j' || field[0] == 'n') && field[1] == '\0'
+                                          ? true : fail(field, "weder j noch n:"); }
+};
+
+bool checkYear(Checker& c, const std::string& year) {
+    if (c.r.year != year) return c.fail(c.r.year, "gehört nicht in die Jahresdatei " + year + ":");
+    setReportYear(c.r.year);
+    return true;
+}
+
+// The used stretches: dates in order, rates and meal counts numbers.
+bool checkStretches(Checker& c, int extraCountries) {
+    int previousDay = 0;
+    for (int i = 0; i <= extraCountries; ++i) {
+        Stretch& s = c.r.stretches[i];
+        if (!c.date(s.startDate)) return false;
+        readDayMonth(s.startDate, 0, 0);
+        if (dates.dayOfYear < previousDay) return c.fail(s.startDate, "liegt vor dem Beginn des Landes davor:");
+        previousDay = dates.dayOfYear;
+        if (!c.number(s.perDiemRate) || !c.number(s.overnightRate) || !c.number(s.countryVatRate) ||
+            !c.number(s.breakfasts) || !c.number(s.mainMeals))
+            return false;
+    }
+    if (!c.date(c.r.returnDate)) return false;
+    readDayMonth(c.r.returnDate, 0, 0);
+    return dates.dayOfYear >= previousDay || c.fail(c.r.returnDate, "liegt vor der Abreise:");
+}
+
+bool checkAmounts(Checker& c, int expenseLines) {
+    for (int i = 0; i < expenseLines; ++i)
+        if (!c.number(c.r.expenses[i].grossAmount) || !c.number(c.r.expenses[i].expenseVatRate)) return false;
+    return c.number(c.r.kmAtDeparture) && c.number(c.r.kmAtReturn) && c.number(c.r.kmRate) &&
+           c.number(c.r.kmVatRate);
+}
+
+}  // namespace
+
+FieldFault checkRecord(TravelReport& r, const std::string& year) {
+    Checker c{r, {}};
+    report = r;
+    deriveTripFigures();
+    const int extraCountries = trip.extraCountries, expenseLines = trip.expenseLineCount;
+    checkYear(c, year) && checkStretches(c, extraCountries) && c.time(r.departureTime) && c.time(r.returnTime) &&
+        checkAmounts(c, expenseLines) && c.flag(r.overnightAllowance) && c.flag(r.perDiemZeroed) &&
+        c.flag(r.oneDayTrip);
+    return c.fault;
+}

@@ -1,0 +1,16 @@
+// The checks a record of an annual file must pass before it is exported: a record
+// that a damaged or hand-edited file holds must not turn into plausible wrong sums.
+#pragma once
+
+#include <string>
+
+#include "common/report.h"
+
+struct FieldFault {
+    int field = 0;        // 1 to 113; 0: the record passed
+    std::string problem;  // German, UTF-8
+};
+
+// Checks year, dates in the settings' form, times, rates, counts, amounts and flags
+// of the record read from the annual file of `year`.
+FieldFault checkRecord(TravelReport& r, const std::string& year);
