@@ -1,0 +1,166 @@
+// Damaged records: each is named with its position (record, line, field) and left
+// out, every other record is still exported, the exit code is 2. And the failures
+// that export nothing: no annual file, a data file missing, a refused command line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/export/export_fixture.h"
+
+using namespace export_fixture;
+
+namespace {
+
+// The records of the fixture file of 1994, each with its end mark.
+std::vector<std::string> fixtureRecords() {
+    const std::string file = fixture("quib.94");
+    std::vector<std::string> records;
+    for (std::size_t start = 0, end; (end = file.find('\xAD', start)) != std::string::npos; start = end + 1)
+        records.push_back(file.substr(start, end + 1 - start));
+    return records;
+}
+
+void replace(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+struct DamageCase {
+    int record;  // 1 to 5
+    std::function<void(std::string&)> damage;
+    std::string message;
+};
+
+TEST(ExportDamagedTest, DamagedRecordIsNamedAndTheOthersExported) {
+    const std::string destination = "Hamburg" + std::string(53, ' ');
+    const DamageCase cases[] = {
+        {2, [](std::string& r) { replace(r, "^11.03.^", "^31.02.^"); },
+         "Abrechnung 2, Zeile 35, Feld 7 (Rückkehrdatum): kein Tag des Jahres: „31.02.“"},
+        {3, [](std::string& r) { replace(r, "Inland^ 46.00^ 39.00^", "Inland^ 46.00 39.00^"); },
+         "Abrechnung 3, Zeile 72, Feld 14 (Tagegeldsatz Abreiseland): Feld länger als vorgesehen"},
+        {3, [](std::string& r) { replace(r, "^^\r\n0      ^", "^\r\n0      ^"); },
+         "Abrechnung 3, Zeile 97, Feld 103 (Betrag Ausgabe 20): Felder fehlen ab hier"},
+        {1, [&](std::string& r) { replace(r, destination, "Ham^burg"); },
+         "Abrechnung 1, Zeile 4, Feld 11 (Reiseziel): mehr Felder als vorgesehen"},
+        {1, [&](std::string& r) { replace(r, destination, destination + "Altona"); },
+         "Abrechnung 1, Zeile 4, Feld 11 (Reiseziel): Feld länger als vorgesehen"},
+        {4, [](std::string& r) { replace(r, "1994", "1993"); },
+         "Abrechnung 4, Zeile 100, Feld 1 (Jahr): gehört nicht in die Jahresdatei 1994: „1993“"},
+        {5, [](std::string& r) { replace(r, "^189^", "^18x9^"); },
+         "Abrechnung 5, Zeile 144, Feld 46 (Betrag Ausgabe 1): keine Zahl: „18x9“"},
+        {5, [](std::string& r) { replace(r, "07.00^", "27.00^"); },
+         "Abrechnung 5, Zeile 143, Feld 43 (Abreisezeit): keine Uhrzeit hh.mm: „27.00“"},
+        {2, [](std::string& r) { replace(r, "10.03.^", "03-10^"); },
+         "Abrechnung 2, Zeile 35, Feld 2 (Abreisedatum): kein Datum der Form tt.mm.: „03-10“"},
+        {4, [](std::string& r) { replace(r, "^23.09.^", "^19.09.^"); },
+         "Abrechnung 4, Zeile 101, Feld 4 (Beginn Neues Land 2): liegt vor dem Beginn des Landes davor: „19.09.“"},
+    };
+    for (const DamageCase& c : cases) {
+        std::vector<std::string> records = fixtureRecords();
+        c.damage(records[std::size_t(c.record - 1)]);
+        std::string file;
+        for (const std::string& record : records) file += record;
+        ScratchDir dir;
+        prepare(dir, "94");
+        dir.write("quib.94", file);
+        const ExportResult result = runExport(dir, optionsFor("1994"));
+        EXPECT_EQ(result.exitCode, exitDamagedRecords) << c.message;
+        EXPECT_EQ(result.messages, "quib.94: " + c.message + " – nicht exportiert.\n" +
+                                       "1 von 5 Abrechnungen beschädigt und nicht exportiert.\n");
+        // The header and the four other reports, in file order.
+        std::string numbers;
+        for (std::size_t at = result.output.find("\r\n"); at + 2 < result.output.size();
+             at = result.output.find("\r\n", at + 2))
+            numbers += result.output[at + 2];
+        std::string expected = "12345";
+        expected.erase(std::size_t(c.record - 1), 1);
+        EXPECT_EQ(numbers, expected) << c.message;
+    }
+}
+
+TEST(ExportDamagedTest, TruncatedLastRecordIsNamed) {
+    const std::string file = fixture("quib.94");
+    ScratchDir dir;
+    prepare(dir, "94");
+    dir.write("quib.94", file.substr(0, file.size() - 12));
+    const ExportResult result = runExport(dir, optionsFor("1994", ExportFormat::json));
+    EXPECT_EQ(result.exitCode, exitDamagedRecords);
+    EXPECT_NE(result.messages.find("quib.94: Abrechnung 5, Zeile 165, Feld 109 (Übernachtungspauschale): Endezeichen der "
+                                   "Abrechnung fehlt – nicht exportiert."),
+              std::string::npos)
+        << result.messages;
+    EXPECT_EQ(result.output.rfind("\"nr\": \"4\""), result.output.find("\"nr\": \"4\"")) << result.output;
+    EXPECT_EQ(result.output.find("\"nr\": \"5\""), std::string::npos);
+}
+
+struct FailureCase {
+    const char* removedFile;
+    ExportFormat format;
+    const char* message;
+};
+
+TEST(ExportDamagedTest, MissingFileExportsNothing) {
+    const FailureCase cases[] = {
+        {"quib.94", ExportFormat::csv, "Jahresdatei quib.94 nicht vorhanden.\n"},
+        {"quib.fkt", ExportFormat::csv, "Datei quib.fkt kann nicht geöffnet werden.\n"},
+        {"quib.cfg", ExportFormat::json, "Datei quib.cfg kann nicht geöffnet werden.\n"},
+        {"quib.ktn", ExportFormat::datev, "Datei quib.ktn kann nicht geöffnet werden.\n"},
+    };
+    for (const FailureCase& c : cases) {
+        ScratchDir dir;
+        prepare(dir, "94");
+        std::remove(dir.file(c.removedFile).c_str());
+        const ExportResult result = runExport(dir, optionsFor("1994", c.format));
+        EXPECT_EQ(result.exitCode, exitNotExported) << c.removedFile;
+        EXPECT_EQ(result.messages, c.message);
+        EXPECT_EQ(result.output, "") << c.removedFile;
+    }
+}
+
+TEST(ExportDamagedTest, AccountsFileLineNotUnderstoodIsNamed) {
+    ScratchDir dir;
+    prepare(dir, "94");
+    dir.write("quib.ktn", "Berater^1001\r\nMandant^1\r\nTagegeld^46a4\r\n");
+    const ExportResult result = runExport(dir, optionsFor("1994", ExportFormat::datev));
+    EXPECT_EQ(result.exitCode, exitNotExported);
+    EXPECT_EQ(result.messages, "quib.ktn, Zeile 3: Eintrag nicht verstanden.\n");
+}
+
+struct CommandLineCase {
+    std::vector<const char*> arguments;
+    ParseOutcome outcome;
+    const char* message;
+};
+
+TEST(ExportDamagedTest, CommandLineIsCheckedInGerman) {
+    const CommandLineCase cases[] = {
+        {{"1994"}, ParseOutcome::run, ""},
+        {{"1979"}, ParseOutcome::refused, "Jahr nur zwischen 1980 und 2079 möglich."},
+        {{"2080"}, ParseOutcome::refused, "Jahr nur zwischen 1980 und 2079 möglich."},
+        {{"94"}, ParseOutcome::refused, "Jahr nur zwischen 1980 und 2079 möglich."},
+        {{}, ParseOutcome::refused, "Das Jahr fehlt."},
+        {{"--format", "xml", "1994"}, ParseOutcome::refused, "Nur csv, json oder datev als Format möglich."},
+        {{"--format", "datev", "--expenses", "1994"}, ParseOutcome::refused,
+         "--expenses gilt für csv und json; der Buchungsstapel bucht jede Ausgabe ohnehin einzeln."},
+        {{"1994", "1995"}, ParseOutcome::refused, "Unbekanntes Argument oder zu viele Argumente."},
+        {{"-o"}, ParseOutcome::refused, "Einer Option fehlt ihr Wert."},
+        {{"--help"}, ParseOutcome::helpShown, ""},
+    };
+    for (const CommandLineCase& c : cases) {
+        std::vector<const char*> argv = {"quibexport"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        ExportOptions options;
+        std::string out, err;
+        EXPECT_EQ(parseOptions(int(argv.size()), argv.data(), options, out, err), c.outcome) << c.message;
+        EXPECT_EQ(err, c.message);
+        if (c.outcome == ParseOutcome::helpShown) {
+            EXPECT_NE(out.find("Aufruf: quibexport [OPTIONEN] JAHR"), std::string::npos) << out;
+            EXPECT_NE(out.find("Eine Zeile je weitere Ausgabe"), std::string::npos) << out;
+        }
+    }
+}
+
+}  // namespace
