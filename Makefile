@@ -8,7 +8,7 @@ JOBS    ?= $(shell nproc)
 
 # What building and running the programs needs, and what the tests need besides.
 RUN_PACKAGES  = cmake g++ make pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libcairo2-dev libcups2-dev fonts-dejavu-core
-TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev \
+TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev tmux python3 clang libclang-rt-14-dev \
                 poppler-utils cups-daemon cups-client
 
 .PHONY: all deps run-deps build run test sanitize fuzz clean

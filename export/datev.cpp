@@ -66,13 +66,30 @@ std::string textField(const std::string& utf8, std::size_t width) {
 
 struct Booking {
     long long cents = 0;
+    double exact = 0;  // the amount before rounding, in cents
     std::string account, vatKey, text;
 };
 
 void addBooking(std::vector<Booking>& bookings, double amount, const std::string& account, const std::string& key,
                 const std::string& text) {
-    const long long cents = amountCents(amount);
-    if (cents != 0) bookings.push_back({cents, account, key, text});
+    bookings.push_back({amountCents(amount), amount * 100.0, account, key, text});
+}
+
+// The cents that rounding each amount leaves against the rounded total go, one by
+// one, to the bookings that rounding moved furthest the other way, so that no
+// booking is more than a cent away from its amount. Bookings of 0.00 are dropped.
+void settleRoundingRest(std::vector<Booking>& bookings, long long totalCents) {
+    long long rest = totalCents;
+    for (const Booking& booking : bookings) rest -= booking.cents;
+    const int step = rest > 0 ? 1 : -1;
+    std::vector<Booking*> order;
+    for (Booking& booking : bookings) order.push_back(&booking);
+    std::stable_sort(order.begin(), order.end(), [step](const Booking* x, const Booking* y) {
+        return step * (x->exact - double(x->cents)) > step * (y->exact - double(y->cents));
+    });
+    for (std::size_t i = 0; rest != 0 && !order.empty(); i = (i + 1) % order.size(), rest -= step)
+        order[i]->cents += step;
+    std::erase_if(bookings, [](const Booking& booking) { return booking.cents == 0; });
 }
 
 std::string keyOfRate(DatevBatch& batch, const BookingAccounts& accounts, double rate) {
@@ -93,14 +110,7 @@ std::vector<Booking> bookingsOf(DatevBatch& batch, const ReportRow& row, const B
     addBooking(bookings, row.kmGross, a.kmMoney, keyOfRate(batch, a, row.kmVatRate), "km-Geld " + about);
     for (const ExpenseItem& item : row.expenses)
         addBooking(bookings, item.gross, a.expenses, keyOfRate(batch, a, item.vatRate), item.text);
-    // The cents that rounding each amount leaves against the total.
-    long long booked = 0;
-    for (const Booking& booking : bookings) booked += booking.cents;
-    const long long rest = amountCents(row.totalGross) - booked;
-    if (rest != 0 && !bookings.empty())
-        std::max_element(bookings.begin(), bookings.end(), [](const Booking& x, const Booking& y) {
-            return std::llabs(x.cents) < std::llabs(y.cents);
-        })->cents += rest;
+    settleRoundingRest(bookings, amountCents(row.totalGross));
     return bookings;
 }
 

@@ -1,6 +1,7 @@
-// Number texts built with printf, so that the export rounds exactly as the printout.
+// Number texts rounded exactly as the printout's printf rounds.
 #include "export/numbertext.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,28 +13,30 @@ std::string withMark(std::string text, char decimalMark) {
     return text;
 }
 
-std::string printed(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
+// Two decimals, rounded as printf's "%.2f" rounds (to_chars with a precision is
+// defined to give printf's text, and is many times faster).
+std::string printed(double value) {
+    char buffer[400];
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    std::string text(buffer, end.ptr);
     // A negative amount that rounds to zero is no negative number.
-    std::string text = buffer;
-    if (text == "-0.00" || text == "-0") text.erase(0, 1);
+    if (text == "-0.00") text.erase(0, 1);
     return text;
 }
 
 }  // namespace
 
-std::string amountText(double value, char decimalMark) { return withMark(printed("%.2f", value), decimalMark); }
+std::string amountText(double value, char decimalMark) { return withMark(printed(value), decimalMark); }
 
 std::string rateText(double value, char decimalMark) {
-    std::string text = printed("%.2f", value);
+    std::string text = printed(value);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     return withMark(text, decimalMark);
 }
 
 long long amountCents(double value) {
-    const std::string text = printed("%.2f", value);
+    const std::string text = printed(value);
     const std::size_t point = text.find('.');
     const long long whole = std::llabs(std::atoll(text.substr(0, point).c_str()));
     const long long cents = whole * 100 + std::atoll(text.substr(point + 1).c_str());

@@ -1,0 +1,93 @@
+// Exporting an annual file of 100,000 full reports (three further countries, twelve
+// expense rows) as CSV, JSON and booking batch, against its peer in the same run:
+// one sequential read of the same file through the same text-mode stream. The file
+// lies in a file system in memory, so both figures are the program's own work.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "bench/report_sample.h"
+#include "common/allowances.h"
+#include "common/report.h"
+#include "common/settings.h"
+#include "export/exporter.h"
+#include "platform/dosfile.h"
+
+namespace {
+
+using namespace report_sample;
+
+constexpr int annualFileRecords = 100000;
+
+// quib.96 with the records numbered 1 to 9999 over and over, and the settings, the
+// factors and the accounts the export reads.
+void writeDataDirectory() {
+    fullReport();
+    std::string records;
+    for (int i = 1; i <= annualFileRecords; ++i) {
+        std::snprintf(report.number, sizeof report.number, "%d", i % 9999 + 1);
+        records += formatRecord(RecordVariant::emptying);
+    }
+    std::FILE* file = platform::openDosFile("quib.96", "w");
+    std::fwrite(records.data(), 1, records.size(), file);
+    std::fclose(file);
+    writeFactorFile();
+    file = std::fopen("quib.cfg", "w");
+    std::fputs("0 0 1 1 0 1 1 0 1 0 1 1 0 1 1 ^27 69 ^27 70 ^15 ^18 ^5^LPT1^15\xAD", file);
+    std::fclose(file);
+    file = std::fopen("quib.ktn", "w");
+    std::fputs("Berater^1001\nMandant^1\nWaehrung^DEM\nKontenrahmen^03\nTagegeld^4664\nUebernachtung^4666\n"
+               "km-Geld^4668\nAusgaben^4660\nGegenkonto^1740\nMwSt^7^8\nMwSt^7.5^8\nMwSt^15^9\n",
+               file);
+    std::fclose(file);
+}
+
+struct BenchDirectory {
+    ScratchCurrentDirectory directory{memoryFileSystem()};
+    BenchDirectory() { writeDataDirectory(); }
+};
+
+BenchDirectory& benchDirectory() {
+    static BenchDirectory directory;
+    return directory;
+}
+
+void sequentialRead(benchmark::State& state) {
+    benchDirectory();
+    std::string block(1 << 16, '\0');
+    for (auto _ : state) {
+        std::FILE* file = platform::openDosFile("quib.96", "r");
+        std::size_t bytes = 0;
+        for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), file)) > 0;) bytes += got;
+        std::fclose(file);
+        benchmark::DoNotOptimize(bytes);
+        state.counters["MB"] = double(bytes) / 1e6;
+    }
+}
+BENCHMARK(sequentialRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void exportAs(benchmark::State& state, ExportFormat format) {
+    benchDirectory();
+    ExportOptions options;
+    options.year = "1996";
+    options.format = format;
+    std::FILE* out = std::fopen("/dev/null", "w");
+    const std::tm now{};
+    for (auto _ : state) {
+        resetSettingsState();
+        resetAllowancesState();
+        std::string messages;
+        if (exportAnnualFile(options, out, messages, now) != exitExported) state.SkipWithError(messages.c_str());
+    }
+    std::fclose(out);
+    state.SetItemsProcessed(state.iterations() * annualFileRecords);
+}
+BENCHMARK_CAPTURE(exportAs, csv, ExportFormat::csv)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(exportAs, json, ExportFormat::json)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(exportAs, datev, ExportFormat::datev)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
