@@ -3,6 +3,8 @@
 // of shifting every later field, and no field is cut silently.
 #include "common/recordtext.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -15,7 +17,14 @@ namespace {
 // Room for a total as the general conversion writes it ("-1.2345678e+007").
 constexpr std::size_t totalTextSize = 32;
 
-bool endsField(char c) { return c == lineEnd || c == '\r' || c == fieldSeparator || c == recordTerminator; }
+// The bytes that end a field, as a table: the scanner looks at every byte of a file.
+constexpr std::array<bool, 256> fieldEnds = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {lineEnd, '\r', fieldSeparator, recordTerminator}) ends[std::uint8_t(c)] = true;
+    return ends;
+}();
+
+bool endsField(char c) { return fieldEnds[std::uint8_t(c)]; }
 
 // Reads the text from `pos` up to the next field end into the buffer.
 struct FieldScanner {
@@ -50,7 +59,8 @@ struct FieldScanner {
 
 RecordReading readRecordText(std::string_view text, TravelReport& r) {
     r = TravelReport{};
-    FieldScanner scanner{text};
+    FieldScanner scanner;
+    scanner.text = text;
     bool good = true;
     forEachRecordField(r, [&](std::span<char> field, char terminator) {
         good = good && scanner.take(field, terminator);

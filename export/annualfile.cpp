@@ -1,7 +1,10 @@
-// Records are cut at their end mark; the file is read in large blocks.
+// Records are cut at their end mark; the file is read in large blocks into a buffer
+// that is only ever enlarged (for a record longer than a block, which only a
+// damaged file has), so reading costs little more than the read itself.
 #include "export/annualfile.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/recordform.h"
 
@@ -9,14 +12,15 @@ namespace {
 
 constexpr std::size_t blockSize = 1 << 16;
 
+// Moves the part not yet taken to the front and reads the next block behind it.
 bool readBlock(AnnualFileReader& reader) {
     if (reader.fileEnded) return false;
-    reader.buffer.erase(0, reader.pos);
+    const std::size_t kept = reader.end - reader.pos;
+    std::memmove(reader.buffer.data(), reader.buffer.data() + reader.pos, kept);
     reader.pos = 0;
-    const std::size_t kept = reader.buffer.size();
-    reader.buffer.resize(kept + blockSize);
+    if (reader.buffer.size() < kept + blockSize) reader.buffer.resize(kept + blockSize);
     const std::size_t got = std::fread(reader.buffer.data() + kept, 1, blockSize, reader.file);
-    reader.buffer.resize(kept + got);
+    reader.end = kept + got;
     if (got < blockSize) reader.fileEnded = true;
     return got > 0;
 }
@@ -25,21 +29,29 @@ bool onlyLineEnds(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == ' '; });
 }
 
+long lineEndsIn(std::string_view text) {
+    long count = 0;
+    for (const char* c = text.data(); (c = static_cast<const char*>(std::memchr(c, '\n', std::size_t(text.data() + text.size() - c)))) != nullptr; ++c)
+        ++count;
+    return count;
+}
+
 }  // namespace
 
 bool nextRecord(AnnualFileReader& reader, RecordText& record) {
-    std::size_t end = reader.buffer.find(recordTerminator, reader.pos);
-    while (end == std::string::npos) {
-        const std::size_t searched = reader.buffer.size() - reader.pos;
+    const auto unread = [&reader] { return std::string_view(reader.buffer.data() + reader.pos, reader.end - reader.pos); };
+    std::size_t length = unread().find(recordTerminator);
+    while (length == std::string_view::npos) {
+        const std::size_t searched = reader.end - reader.pos;
         if (!readBlock(reader)) break;
-        end = reader.buffer.find(recordTerminator, searched);
+        const std::size_t found = unread().find(recordTerminator, searched);
+        length = found;
     }
-    const std::size_t length = end == std::string::npos ? reader.buffer.size() - reader.pos : end + 1 - reader.pos;
-    record.text.assign(reader.buffer, reader.pos, length);
-    reader.pos += length;
-    if (length == 0 || (end == std::string::npos && onlyLineEnds(record.text))) return false;
+    record.text = unread().substr(0, length == std::string_view::npos ? std::string_view::npos : length + 1);
+    reader.pos += record.text.size();
+    if (record.text.empty() || (length == std::string_view::npos && onlyLineEnds(record.text))) return false;
     record.position = ++reader.position;
     record.firstLine = reader.nextLine;
-    reader.nextLine += long(std::count(record.text.begin(), record.text.end(), '\n'));
+    reader.nextLine += lineEndsIn(record.text);
     return true;
 }

@@ -4,18 +4,21 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 struct AnnualFileReader {
     std::FILE* file = nullptr;  // opened in text mode (line ends arrive as LF)
     std::string buffer;
-    std::size_t pos = 0;
+    std::size_t pos = 0, end = 0;  // the part of the buffer not yet taken
     bool fileEnded = false;
     int position = 0;   // of the record read last, from 1
     long nextLine = 1;  // the line on which the next record begins
 };
 
 struct RecordText {
-    std::string text;  // up to and with the end mark (without one at a damaged end)
+    // Up to and with the end mark (without one at a damaged end); it stays valid
+    // until the next record is read.
+    std::string_view text;
     int position = 0;
     long firstLine = 0;
 };

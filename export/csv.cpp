@@ -3,6 +3,7 @@
 #include "export/csv.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "export/numbertext.h"
 
@@ -10,21 +11,25 @@ namespace {
 
 constexpr const char* rowEnd = "\r\n";
 
-std::string quoted(const std::string& text, char separator) {
-    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) return text;
-    std::string out = "\"";
+void appendQuoted(std::string& out, std::string_view text, char separator) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(special) == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
     for (const char c : text) {
         if (c == '"') out += '"';
         out += c;
     }
-    return out + "\"";
+    out += '"';
 }
 
-void appendRow(std::string& out, std::initializer_list<std::string> fields, CsvForm form) {
+void appendRow(std::string& out, std::initializer_list<std::string_view> fields, CsvForm form) {
     bool first = true;
-    for (const std::string& field : fields) {
+    for (const std::string_view field : fields) {
         if (!first) out += form.separator;
-        out += quoted(field, form.separator);
+        appendQuoted(out, field, form.separator);
         first = false;
     }
     out += rowEnd;

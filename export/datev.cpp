@@ -44,22 +44,17 @@ const char* const columnNames =
     "Fälligkeit;Generalumkehr (GU);Steuersatz;Land;Abrechnungsreferenz;BVV-Position;"
     "EU-Mitgliedstaat u. UStID (Ursprung);EU-Steuersatz (Ursprung);Abw. Skontokonto";
 
-// Places of the filled fields in a booking line, counted from 0.
-enum BookingField {
-    amountField = 0, debitCreditField = 1, currencyField = 2, accountField = 6, contraField = 7,
-    vatKeyField = 8, receiptDateField = 9, receiptField = 10, bookingTextField = 13,
-};
 constexpr std::size_t receiptWidth = 36, bookingTextWidth = 60;
 
-// A text field: quoted, quotes doubled, cut to its width in characters.
+// A text field in Windows-1252: quoted, quotes doubled, cut to its width in
+// characters.
 std::string textField(const std::string& utf8, std::size_t width) {
+    std::string text = utf8ToWindows1252(utf8);
+    if (text.size() > width) text.resize(width);
     std::string out = "\"";
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < utf8.size() && characters < width; ++characters) {
-        const std::size_t length = (utf8[i] & 0x80) == 0 ? 1 : (utf8[i] & 0xE0) == 0xC0 ? 2 : (utf8[i] & 0xF0) == 0xE0 ? 3 : 4;
-        const std::string character = utf8.substr(i, length);
-        out += character == "\"" ? "\"\"" : character;
-        i += length;
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
     }
     return out + "\"";
 }
@@ -114,35 +109,29 @@ std::vector<Booking> bookingsOf(DatevBatch& batch, const ReportRow& row, const B
     return bookings;
 }
 
+// The 14 first fields of a booking line (amount, debit or credit, currency, rate
+// and base amount left empty, account, contra account, VAT key, receipt date,
+// receipt number, receipt field 2 and discount empty, booking text) and the empty
+// rest up to field 125.
 std::string bookingLine(const Booking& booking, const ReportRow& row, const BookingAccounts& a) {
-    std::vector<std::string> fields(datevBookingFieldCount);
-    fields[amountField] = centsText(std::llabs(booking.cents), ',');
-    fields[debitCreditField] = booking.cents < 0 ? "\"H\"" : "\"S\"";
-    fields[currencyField] = textField(a.currency, 3);
-    fields[accountField] = booking.account;
-    fields[contraField] = contraAccountOf(a, row.traveller);
-    fields[vatKeyField] = booking.vatKey;
-    fields[receiptDateField] = row.returnDate.substr(8, 2) + row.returnDate.substr(5, 2);
-    fields[receiptField] = textField(row.number.empty() ? std::to_string(row.position) : row.number, receiptWidth);
-    fields[bookingTextField] = textField(booking.text, bookingTextWidth);
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ";") + fields[i];
+    std::string line = centsText(std::llabs(booking.cents), ',');
+    line += booking.cents < 0 ? ";\"H\";" : ";\"S\";";
+    line += textField(a.currency, 3);
+    line += ";;;;" + booking.account + ";" + contraAccountOf(a, row.traveller) + ";" + booking.vatKey + ";";
+    line += row.returnDate.substr(8, 2) + row.returnDate.substr(5, 2) + ";";
+    line += textField(row.number.empty() ? std::to_string(row.position) : row.number, receiptWidth);
+    line += ";;;" + textField(booking.text, bookingTextWidth);
+    line.append(datevBookingFieldCount - 14, ';');
     return line;
-}
-
-std::string compactDate(const std::string& isoDate) {
-    return isoDate.substr(0, 4) + isoDate.substr(5, 2) + isoDate.substr(8, 2);
 }
 
 std::string headerLine(const DatevBatch& batch, const BookingAccounts& a, const std::tm& created) {
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d000", created.tm_year + 1900, created.tm_mon + 1,
                   created.tm_mday, created.tm_hour, created.tm_min, created.tm_sec);
-    const std::string firstDay = batch.firstDay.empty() ? batch.year + "0101" : batch.firstDay;
-    const std::string lastDay = batch.lastDay.empty() ? batch.year + "1231" : batch.lastDay;
     const std::string fields[datevHeaderFieldCount] = {
         "\"EXTF\"", "700", "21", "\"Buchungsstapel\"", "13", stamp, "", "\"RE\"", "\"\"", "\"\"",
-        a.adviser, a.client, batch.year + "0101", "4", firstDay, lastDay,
+        a.adviser, a.client, batch.year + "0101", "4", batch.year + "0101", batch.year + "1231",
         textField("Reisekosten " + batch.year, 30), "\"\"", "1", "0", "0", textField(a.currency, 3), "", "\"\"",
         "", "", textField(a.chart, 2), "", "", "\"\"", "\"\""};
     std::string line;
@@ -152,17 +141,17 @@ std::string headerLine(const DatevBatch& batch, const BookingAccounts& a, const 
 
 }  // namespace
 
-void addDatevBookings(DatevBatch& batch, const ReportRow& row, const BookingAccounts& accounts) {
-    const std::string day = compactDate(row.returnDate);
-    for (const Booking& booking : bookingsOf(batch, row, accounts)) {
-        batch.lines += utf8ToWindows1252(bookingLine(booking, row, accounts));
-        batch.lines += "\r\n";
-        if (batch.firstDay.empty() || day < batch.firstDay) batch.firstDay = day;
-        if (batch.lastDay.empty() || day > batch.lastDay) batch.lastDay = day;
-    }
+void appendDatevHeader(std::string& out, const DatevBatch& batch, const BookingAccounts& accounts,
+                       const std::tm& created) {
+    out += headerLine(batch, accounts, created);
+    out += "\r\n";
+    out += utf8ToWindows1252(columnNames);
+    out += "\r\n";
 }
 
-std::string datevFile(const DatevBatch& batch, const BookingAccounts& accounts, const std::tm& created) {
-    return utf8ToWindows1252(headerLine(batch, accounts, created)) + "\r\n" + utf8ToWindows1252(columnNames) +
-           "\r\n" + batch.lines;
+void appendDatevBookings(std::string& out, DatevBatch& batch, const ReportRow& row, const BookingAccounts& accounts) {
+    for (const Booking& booking : bookingsOf(batch, row, accounts)) {
+        out += bookingLine(booking, row, accounts);
+        out += "\r\n";
+    }
 }

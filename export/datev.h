@@ -16,14 +16,15 @@
 inline constexpr int datevHeaderFieldCount = 31;
 inline constexpr int datevBookingFieldCount = 125;
 
+// The batch covers the year of the annual file: its period runs from the first to
+// the last day of the year, which holds every receipt date of its reports.
 struct DatevBatch {
     std::string year;
-    std::string lines;     // the booking lines so far, Windows-1252
-    std::string firstDay, lastDay;  // YYYYMMDD of the earliest and latest receipt date
     std::vector<double> ratesWithoutKey;  // VAT rates for which quib.ktn has no key
 };
 
-// Adds the booking lines of a report; their amounts add up to its total to the cent.
-void addDatevBookings(DatevBatch& batch, const ReportRow& row, const BookingAccounts& accounts);
-// Header line, column names and the bookings; `created` is the time of the export.
-std::string datevFile(const DatevBatch& batch, const BookingAccounts& accounts, const std::tm& created);
+// The header line and the column names; `created` is the time of the export.
+void appendDatevHeader(std::string& out, const DatevBatch& batch, const BookingAccounts& accounts,
+                       const std::tm& created);
+// The booking lines of a report; their amounts add up to its total to the cent.
+void appendDatevBookings(std::string& out, DatevBatch& batch, const ReportRow& row, const BookingAccounts& accounts);

@@ -25,12 +25,18 @@ int windows1252Byte(long codePoint) {
 
 }  // namespace
 
-std::string fieldToUtf8(const char* cp437Field) {
+void assignFieldAsUtf8(std::string& out, const char* cp437Field) {
+    out.clear();
     std::string_view text(cp437Field, std::strlen(cp437Field));
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    return cp437::toUtf8(text);
+    if (first == std::string_view::npos) return;
+    cp437::appendAsUtf8(out, text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string fieldToUtf8(const char* cp437Field) {
+    std::string out;
+    assignFieldAsUtf8(out, cp437Field);
+    return out;
 }
 
 std::string utf8ToWindows1252(std::string_view utf8) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-// A stored text as UTF-8 without its blank padding (leading and trailing blanks go).
+// A stored text as UTF-8 without its blank padding (leading and trailing blanks go);
+// the second form replaces the contents of `out` (keeping its room).
 std::string fieldToUtf8(const char* cp437Field);
+void assignFieldAsUtf8(std::string& out, const char* cp437Field);
 // UTF-8 as Windows-1252; a character that has no code there becomes "?".
 std::string utf8ToWindows1252(std::string_view utf8);

@@ -1,7 +1,6 @@
 // The run reads quib.cfg (the date form and whether km money is counted), quib.fkt
 // (the per diem factors, once) and, for the booking batch, quib.ktn; then the annual
-// file record by record. Output is written in large pieces as it is made, except the
-// booking batch, whose header names its first and last day.
+// file record by record. Output is written in large pieces as it is made.
 #include "export/exporter.h"
 
 #include "common/allowances.h"
@@ -90,8 +89,9 @@ void reportDamage(Run& run, const RecordText& record, int field, const std::stri
                     " (" + recordFieldName(field) + "): " + problem + " – nicht exportiert.\n";
 }
 
-void writeBeginning(Run& run) {
-    if (run.options.format == ExportFormat::json) run.pending += "[";
+void writeBeginning(Run& run, const std::tm& now) {
+    if (run.options.format == ExportFormat::datev) appendDatevHeader(run.pending, run.batch, run.accounts, now);
+    else if (run.options.format == ExportFormat::json) run.pending += "[";
     else if (run.options.format == ExportFormat::csv && run.options.expenses) appendCsvExpenseHeader(run.pending, run.csv);
     else if (run.options.format == ExportFormat::csv) appendCsvReportHeader(run.pending, run.csv);
 }
@@ -109,15 +109,14 @@ void writeRow(Run& run, const ReportRow& row) {
         run.pending += element;
         break;
     }
-    case ExportFormat::datev: addDatevBookings(run.batch, row, run.accounts); break;
+    case ExportFormat::datev: appendDatevBookings(run.pending, run.batch, row, run.accounts); break;
     }
     ++run.exported;
     run.write();
 }
 
-void writeEnd(Run& run, const std::tm& now) {
+void writeEnd(Run& run) {
     if (run.options.format == ExportFormat::json) run.pending += run.jsonElements > 0 ? "\n]\n" : "]\n";
-    if (run.options.format == ExportFormat::datev) run.pending = datevFile(run.batch, run.accounts, now);
     run.write(true);
     for (const double rate : run.batch.ratesWithoutKey)
         run.messages += "Hinweis: quib.ktn nennt keinen BU-Schlüssel für " + rateText(rate, ',') +
@@ -126,19 +125,24 @@ void writeEnd(Run& run, const std::tm& now) {
 
 void exportRecords(Run& run, AnnualFileReader& reader) {
     RecordText record;
-    TravelReport stored;
+    ReportRow row;
+    // Each record is read into the runtime's report and computed there, as for its
+    // printout; the computation is safe on any field texts, so it may come first.
     while (nextRecord(reader, record)) {
-        const RecordReading reading = readRecordText(record.text, stored);
+        const RecordReading reading = readRecordText(record.text, report);
         if (reading.fault != RecordFault::none) {
             reportDamage(run, record, reading.field, structureProblem(reading.fault));
             continue;
         }
-        const FieldFault fault = checkRecord(stored, run.options.year);
+        setReportYear(report.year);
+        computeReportFigures();
+        const FieldFault fault = checkRecord(report, run.options.year);
         if (fault.field != 0) {
             reportDamage(run, record, fault.field, fault.problem);
             continue;
         }
-        writeRow(run, buildReportRow(stored, record.position));
+        fillReportRow(report, record.position, row);
+        writeRow(run, row);
     }
 }
 
@@ -154,10 +158,10 @@ int exportAnnualFile(const ExportOptions& options, std::FILE* out, std::string& 
     }
     AnnualFileReader reader;
     reader.file = openFiles.slot[0];
-    writeBeginning(run);
+    writeBeginning(run, now);
     exportRecords(run, reader);
     closeDataFile(0);
-    writeEnd(run, now);
+    writeEnd(run);
     if (run.writeFailed || std::fflush(out) != 0 || std::ferror(out)) {
         messages += "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
         return exitNotExported;

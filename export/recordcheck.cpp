@@ -123,8 +123,6 @@ bool checkAmounts(Checker& c, int expenseLines) {
 
 FieldFault checkRecord(TravelReport& r, const std::string& year) {
     Checker c{r, {}};
-    report = r;
-    deriveTripFigures();
     const int extraCountries = trip.extraCountries, expenseLines = trip.expenseLineCount;
     checkYear(c, year) && checkStretches(c, extraCountries) && c.time(r.departureTime) && c.time(r.returnTime) &&
         checkAmounts(c, expenseLines) && c.flag(r.overnightAllowance) && c.flag(r.perDiemZeroed) &&

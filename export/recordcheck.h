@@ -12,5 +12,6 @@ struct FieldFault {
 };
 
 // Checks year, dates in the settings' form, times, rates, counts, amounts and flags
-// of the record read from the annual file of `year`.
+// of the record read from the annual file of `year` into `report`, after its figures
+// were computed (the stretches and expense rows in use are those of `trip`).
 FieldFault checkRecord(TravelReport& r, const std::string& year);

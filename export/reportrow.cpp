@@ -1,8 +1,6 @@
-// A checked record turned into the row of the export. The amounts come from the
+// A checked record turned into the row of the export, with the amounts of the
 // runtime's computation of a stored report, the one its printout uses.
 #include "export/reportrow.h"
-
-#include <cstring>
 
 #include "common/allowances.h"
 #include "common/numbers.h"
@@ -11,10 +9,20 @@
 
 namespace {
 
-std::string isoTime(const char* time) {
-    std::string text = fieldToUtf8(time);
-    if (text.size() == 5 && text[2] == '.') text[2] = ':';
-    return text;
+// "1994-05-02" for a stored day-and-month text of the year (dd.mm. in the German
+// form, mm-dd in the ISO form).
+void assignIsoDate(std::string& out, const char* year, const char* dayMonth) {
+    assignFieldAsUtf8(out, dayMonth);
+    if (out.size() < 5) return;
+    const bool german = out[2] == '.';
+    const char day[2] = {out[german ? 0 : 3], out[german ? 1 : 4]};
+    const char month[2] = {out[german ? 3 : 0], out[german ? 4 : 1]};
+    out.assign(year).append("-").append(month, 2).append("-").append(day, 2);
+}
+
+void assignIsoTime(std::string& out, const char* time) {
+    assignFieldAsUtf8(out, time);
+    if (out.size() == 5 && out[2] == '.') out[2] = ':';
 }
 
 // Adds gross and VAT of a stretch to the entry of its VAT rate.
@@ -30,16 +38,16 @@ void addAtRate(std::vector<RatedAmount>& byRate, double rate, double gross, doub
 }
 
 void copyTexts(const TravelReport& r, ReportRow& row) {
-    row.year = fieldToUtf8(r.year);
-    row.number = fieldToUtf8(r.number);
-    row.traveller = fieldToUtf8(r.travellerName);
-    row.department = fieldToUtf8(r.department);
-    row.destination = fieldToUtf8(r.destination);
-    row.purpose = fieldToUtf8(r.purpose);
-    row.departureDate = isoDate(r.year, r.stretches[0].startDate);
-    row.departureTime = isoTime(r.departureTime);
-    row.returnDate = isoDate(r.year, r.returnDate);
-    row.returnTime = isoTime(r.returnTime);
+    assignFieldAsUtf8(row.year, r.year);
+    assignFieldAsUtf8(row.number, r.number);
+    assignFieldAsUtf8(row.traveller, r.travellerName);
+    assignFieldAsUtf8(row.department, r.department);
+    assignFieldAsUtf8(row.destination, r.destination);
+    assignFieldAsUtf8(row.purpose, r.purpose);
+    assignIsoDate(row.departureDate, r.year, r.stretches[0].startDate);
+    assignIsoTime(row.departureTime, r.departureTime);
+    assignIsoDate(row.returnDate, r.year, r.returnDate);
+    assignIsoTime(row.returnTime, r.returnTime);
     row.overnightClaimed = r.overnightAllowance[0] == 'j';
     row.perDiemZeroed = r.perDiemZeroed[0] == 'j';
     row.oneDayTrip = r.oneDayTrip[0] == 'j';
@@ -51,11 +59,19 @@ void copyTexts(const TravelReport& r, ReportRow& row) {
 }
 
 void copyStretches(const TravelReport& r, ReportRow& row) {
+    row.stretches.resize(std::size_t(trip.extraCountries + 1));
+    row.perDiemByRate.clear();
+    row.overnightByRate.clear();
     for (int i = 0; i <= trip.extraCountries; ++i) {
         const Stretch& s = r.stretches[i];
-        row.stretches.push_back({fieldToUtf8(s.country), isoDate(r.year, s.startDate), textToDouble(s.perDiemRate),
-                                 textToDouble(s.overnightRate), textToDouble(s.countryVatRate),
-                                 int(textToInteger(s.breakfasts)), int(textToInteger(s.mainMeals))});
+        CountryStretch& out = row.stretches[std::size_t(i)];
+        assignFieldAsUtf8(out.country, s.country);
+        assignIsoDate(out.startDate, r.year, s.startDate);
+        out.perDiemRate = textToDouble(s.perDiemRate);
+        out.overnightRate = textToDouble(s.overnightRate);
+        out.vatRate = textToDouble(s.countryVatRate);
+        out.breakfasts = int(textToInteger(s.breakfasts));
+        out.mainMeals = int(textToInteger(s.mainMeals));
         addAtRate(row.perDiemByRate, amounts.vatRate[i], amounts.perDiem[i], amounts.perDiemVat[i]);
         addAtRate(row.overnightByRate, amounts.vatRate[i], amounts.overnight[i], amounts.overnightVat[i]);
     }
@@ -69,35 +85,25 @@ void copyAmounts(const TravelReport& r, ReportRow& row) {
     row.overnightVat = amounts.overnightVatTotal;
     row.kmGross = amounts.kmGross;
     row.kmVat = amounts.kmVat;
-    for (int i = 0; i < trip.expenseLineCount; ++i)
-        row.expenses.push_back({fieldToUtf8(r.expenses[i].expenseText), amounts.expenseGross[i],
-                                amounts.expenseVatRate[i], amounts.expenseVat[i]});
+    row.expenses.resize(std::size_t(trip.expenseLineCount));
+    for (int i = 0; i < trip.expenseLineCount; ++i) {
+        ExpenseItem& item = row.expenses[std::size_t(i)];
+        assignFieldAsUtf8(item.text, r.expenses[i].expenseText);
+        item.gross = amounts.expenseGross[i];
+        item.vatRate = amounts.expenseVatRate[i];
+        item.vat = amounts.expenseVat[i];
+    }
     row.expenseGross = amounts.expenseGrossSum;
     row.expenseVat = amounts.expenseVatSum;
-    row.totalGross = report.totalGross;
-    row.totalVat = report.totalVat;
+    row.totalGross = r.totalGross;
+    row.totalVat = r.totalVat;
 }
 
 }  // namespace
 
-std::string isoDate(const char* year, const char* dayMonth) {
-    const std::string text = fieldToUtf8(dayMonth);
-    if (text.size() < 5) return text;
-    // dd.mm. in the German form, mm-dd in the ISO form.
-    const bool german = text[2] == '.';
-    const std::string day = german ? text.substr(0, 2) : text.substr(3, 2);
-    const std::string month = german ? text.substr(3, 2) : text.substr(0, 2);
-    return std::string(year) + "-" + month + "-" + day;
-}
-
-ReportRow buildReportRow(const TravelReport& r, int position) {
-    report = r;
-    setReportYear(report.year);
-    computeReportFigures();
-    ReportRow row;
+void fillReportRow(const TravelReport& r, int position, ReportRow& row) {
     row.position = position;
-    copyTexts(report, row);
-    copyStretches(report, row);
-    copyAmounts(report, row);
-    return row;
+    copyTexts(r, row);
+    copyStretches(r, row);
+    copyAmounts(r, row);
 }

@@ -39,9 +39,7 @@ struct ReportRow {
     double expenseGross = 0, expenseVat = 0, totalGross = 0, totalVat = 0;
 };
 
-// The row of the report `r` (a checked record of the annual file at `position`):
-// computes its figures with the runtime's allowances as its printout does.
-ReportRow buildReportRow(const TravelReport& r, int position);
-
-// "1994-05-02" for a stored day-and-month text of the year; "" when it is blank.
-std::string isoDate(const char* year, const char* dayMonth);
+// Fills `row` (whose room is reused from report to report) with the report `r`, a
+// checked record of the annual file at `position`, and its figures as the runtime's
+// computeReportFigures left them in `trip` and `amounts`: those of its printout.
+void fillReportRow(const TravelReport& r, int position, ReportRow& row);

@@ -35,8 +35,9 @@ constexpr char32_t toUnicode(std::uint8_t byte) {
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t codePoint);
 // CP437 bytes as UTF-8, control bytes kept as they are (for standard output and
-// the exported files).
+// the exported files); the second form appends them to `out`.
 std::string toUtf8(std::string_view bytes);
+void appendAsUtf8(std::string& out, std::string_view bytes);
 
 // The arrows of the screens' key hints are the PC's glyphs of the control bytes
 // 24 and 25 (the screen shows them so, see platform/glyphs.cpp).

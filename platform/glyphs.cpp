@@ -27,31 +27,50 @@ char32_t displayGlyph(std::uint8_t byte) {
 
 namespace cp437 {
 
-void appendUtf8(std::string& out, char32_t c) {
+namespace {
+
+// Writes the UTF-8 form of the code point at `out`; returns the end.
+char* writeUtf8(char* out, char32_t c) {
     if (c < 0x80) {
-        out += char(c);
+        *out++ = char(c);
     } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+}  // namespace
+
+void appendUtf8(std::string& out, char32_t c) {
+    char bytes[4];
+    out.append(bytes, writeUtf8(bytes, c));
+}
+
+void appendAsUtf8(std::string& out, std::string_view bytes) {
+    const std::size_t start = out.size();
+    // Every CP437 byte takes at most three bytes in UTF-8.
+    out.resize(start + bytes.size() * 3);
+    char* end = out.data() + start;
+    for (const char byte : bytes) {
+        const auto code = std::uint8_t(byte);
+        end = writeUtf8(end, code < 128 ? char32_t(code) : toUnicode(code));
+    }
+    out.resize(std::size_t(end - out.data()));
 }
 
 std::string toUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto code = std::uint8_t(byte);
-        appendUtf8(out, code < 32 ? char32_t(code) : toUnicode(code));
-    }
+    appendAsUtf8(out, bytes);
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/backend.h"
+#include "platform/cp437.h"
 #include "platform/system.h"
 
 namespace platform {

@@ -84,8 +84,8 @@ TEST(ExportGoldenTest, BookingBatchHasItsFieldCountsDatesAndCharacterSet) {
     EXPECT_EQ(header[4], "13");
     EXPECT_EQ(header[5], "20261224133000000");
     EXPECT_EQ(header[12], "19940101");  // start of the business year
-    EXPECT_EQ(header[14], "19940311");  // the earliest receipt date
-    EXPECT_EQ(header[15], "19941109");  // the latest
+    EXPECT_EQ(header[14], "19940101");  // the period: the year of the annual file
+    EXPECT_EQ(header[15], "19941231");
     EXPECT_EQ(header[21], "\"DEM\"");
     EXPECT_EQ(fieldsOf(lines[1]).size(), 125u);
     // Windows-1252: "Schlüssel" with 0xFC, the dash of "Beleginfo – Art 1" as 0x96.
