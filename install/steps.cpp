@@ -37,10 +37,12 @@ constexpr Step packageSteps[] = {
 };
 
 // Added after the thirteen: the explanations that quibdip shows and prints, and the
-// command-line export of annual files, each when the package has it.
+// command-line export of annual files with the accounts of its booking batch, each
+// when the package has it.
 constexpr Step extensionSteps[] = {
     {"", "quib.erp", ""},
     {"", "quibexport", ""},
+    {"", "quib.ktn", ""},
 };
 
 // Runs one step with standard output on the null device, and puts it back after.

@@ -10,7 +10,6 @@
 #include <ctime>
 
 #include "platform/backend.h"
-#include "platform/cp437.h"
 #include "platform/system.h"
 
 namespace platform {
