@@ -7,6 +7,17 @@
 #include "export/options.h"
 #include "platform/system.h"
 
+namespace {
+
+// Each line of the messages on standard error, after the program's name.
+void tell(const std::string& messages) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = messages.find('\n', start)) != std::string::npos; start = end + 1)
+        std::fprintf(stderr, "quibexport: %.*s\n", int(end - start), messages.data() + start);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ExportOptions options;
     std::string help, refusal;
@@ -27,9 +38,9 @@ int main(int argc, char** argv) {
     const int code = exportAnnualFile(options, out, messages, platform::localNow());
     if (out != stdout && std::fclose(out) != 0 && code != exitNotExported) {
         messages += "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
-        std::fputs(messages.c_str(), stderr);
+        tell(messages);
         return exitNotExported;
     }
-    std::fputs(messages.c_str(), stderr);
+    tell(messages);
     return code;
 }

@@ -28,7 +28,7 @@ void germanLabels(CLI::App& app) {
     formatter->label("OPTIONS", "OPTIONEN");
     formatter->label("Options", "Optionen");
     formatter->label("Positionals", "Argumente");
-    formatter->label("REQUIRED", "(nötig)");
+    formatter->label("REQUIRED", "(Pflicht)");
     formatter->column_width(28);
     app.formatter(formatter);
 }
@@ -58,12 +58,13 @@ ParseOutcome parseOptions(int argc, const char* const* argv, ExportOptions& opti
     CLI::App app{description, "quibexport"};
     germanLabels(app);
     app.footer(footer);
+    app.option_defaults()->group("Optionen");
     app.set_help_flag("-h,--help", "Diese Hilfe zeigen");
     const std::map<std::string, ExportFormat> formats{
         {"csv", ExportFormat::csv}, {"json", ExportFormat::json}, {"datev", ExportFormat::datev}};
-    app.add_option("JAHR", options.year, "Jahr der Abrechnungen, 1980 bis 2079")->required();
+    app.add_option("JAHR", options.year, "Jahr der Abrechnungen, 1980 bis 2079")->required()->type_name("");
     app.add_option("-f,--format", options.format, "Ausgabeform: csv (voreingestellt), json oder datev")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case).description(""))
         ->type_name("FORM");
     app.add_flag("-e,--expenses", options.expenses, "Eine Zeile je weitere Ausgabe statt je Abrechnung");
     app.add_flag("--decimal-point", options.decimalPoint,
