@@ -19,6 +19,9 @@ namespace platform {
 // The character a cell shows: the CP437 glyph, with the usual PC glyphs for the
 // control bytes 1-31 and 127, and a blank for byte 0.
 char32_t displayGlyph(std::uint8_t byte);
+// The UTF-8 forms of platform/cp437.h, by their names inside this layer.
+inline void appendUtf8(std::string& out, char32_t codePoint) { cp437::appendUtf8(out, codePoint); }
+inline std::string cp437ToUtf8(std::string_view bytes) { return cp437::toUtf8(bytes); }
 // One screen row as UTF-8 display text, 80 characters.
 std::string displayRow(const ScreenCells& cells, int row);
 

@@ -100,7 +100,7 @@ void buildGlyphs() {
         const char32_t glyph = displayGlyph(std::uint8_t(byte));
         std::string& text = render.glyphs[std::size_t(byte)];
         text.clear();
-        cp437::appendUtf8(text, wcwidth(wchar_t(glyph)) == 1 ? glyph : U'?');
+        appendUtf8(text, wcwidth(wchar_t(glyph)) == 1 ? glyph : U'?');
     }
 }
 

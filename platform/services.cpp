@@ -115,7 +115,7 @@ void reportCriticalError() {
 }
 
 void writeStandardOutput(const std::string& text) {
-    const std::string utf8 = cp437::toUtf8(text);
+    const std::string utf8 = cp437ToUtf8(text);
     if (headless::active()) {
         headless::recordEvent("stdout " + utf8);
         return;
