@@ -28,7 +28,7 @@ void writeDataDirectory() {
     std::string records;
     for (int i = 1; i <= annualFileRecords; ++i) {
         std::snprintf(report.number, sizeof report.number, "%d", i % 9999 + 1);
-        records += formatRecord(RecordVariant::emptying);
+        records += formatRecord(report, RecordVariant::emptying);
     }
     std::FILE* file = platform::openDosFile("quib.96", "w");
     std::fwrite(records.data(), 1, records.size(), file);

@@ -57,7 +57,7 @@ bool complete(const BookingAccounts& a) {
 
 bool readAccounts(BookingAccounts& accounts, std::string& problem) {
     accounts = BookingAccounts{};
-    if (openDataFile("ktn", "r", 1, 0) != 0) {
+    if (openDataFile("ktn", "r", OnFailure::returnIt, 0) != 0) {
         problem = "Datei quib.ktn kann nicht geöffnet werden.";
         return false;
     }

@@ -41,7 +41,7 @@ std::string annualFileName(const std::string& year) { return "quib." + year.subs
 // Opens the data files the run needs; false with the message when one is missing.
 bool prepare(Run& run) {
     for (const char* extension : {"cfg", "fkt"}) {
-        if (openDataFile(extension, "r", 1, 0) != 0) {
+        if (openDataFile(extension, "r", OnFailure::returnIt, 0) != 0) {
             run.messages += std::string("Datei quib.") + extension + " kann nicht geöffnet werden.\n";
             return false;
         }
@@ -152,7 +152,7 @@ int exportAnnualFile(const ExportOptions& options, std::FILE* out, std::string& 
     Run run{options, out, messages, {}, false, 0, 0, 0, {}, {}, {}};
     if (!prepare(run)) return exitNotExported;
     setReportYear(options.year);
-    if (openDataFile(reportYear.extension, "r", 1, 0) != 0) {
+    if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) != 0) {
         messages += "Jahresdatei " + annualFileName(options.year) + " nicht vorhanden.\n";
         return exitNotExported;
     }

@@ -1,8 +1,11 @@
 // quibexport: the command-line export of an annual file for spreadsheets and
 // bookkeeping, run in a data directory.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "common/datafiles.h"
 #include "export/exporter.h"
 #include "export/options.h"
 #include "platform/system.h"
@@ -16,9 +19,17 @@ void tell(const std::string& messages) {
         std::fprintf(stderr, "quibexport: %.*s\n", int(end - start), messages.data() + start);
 }
 
+// A data file that must open and does not (the run checks them before, so only a
+// file taken away meanwhile comes here): said on standard error, nothing more done.
+[[noreturn]] void fileFailure(std::string_view fileName) {
+    std::fprintf(stderr, "quibexport: Datei %.*s kann nicht geöffnet werden.\n", int(fileName.size()), fileName.data());
+    std::exit(exitNotExported);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    installFileFailureHandler(fileFailure);
     ExportOptions options;
     std::string help, refusal;
     switch (parseOptions(argc, argv, options, help, refusal)) {

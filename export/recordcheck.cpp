@@ -100,7 +100,7 @@ bool checkStretches(Checker& c, int extraCountries) {
     for (int i = 0; i <= extraCountries; ++i) {
         Stretch& s = c.r.stretches[i];
         if (!c.date(s.startDate)) return false;
-        readDayMonth(s.startDate, 0, 0);
+        readDayMonth(s.startDate, TextSource::stored);
         if (dates.dayOfYear < previousDay) return c.fail(s.startDate, "liegt vor dem Beginn des Landes davor:");
         previousDay = dates.dayOfYear;
         if (!c.number(s.perDiemRate) || !c.number(s.overnightRate) || !c.number(s.countryVatRate) ||
@@ -108,7 +108,7 @@ bool checkStretches(Checker& c, int extraCountries) {
             return false;
     }
     if (!c.date(c.r.returnDate)) return false;
-    readDayMonth(c.r.returnDate, 0, 0);
+    readDayMonth(c.r.returnDate, TextSource::stored);
     return dates.dayOfYear >= previousDay || c.fail(c.r.returnDate, "liegt vor der Abreise:");
 }
 
