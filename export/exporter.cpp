@@ -149,7 +149,7 @@ void exportRecords(Run& run, AnnualFileReader& reader) {
 }  // namespace
 
 int exportAnnualFile(const ExportOptions& options, std::FILE* out, std::string& messages, const std::tm& now) {
-    Run run{options, out, messages, {}, false, 0, 0, 0, {}, {}, {}};
+    Run run{.options = options, .out = out, .messages = messages};
     if (!prepare(run)) return exitNotExported;
     setReportYear(options.year);
     if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) != 0) {

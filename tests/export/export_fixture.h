@@ -23,7 +23,6 @@ inline constexpr const char* isoSettings = "0 1 1 1 0 0 1 0 1 0 1 1 0 1 1 ^27 69
 
 // The fixture annual file of tests/golden/export/.
 inline std::string fixture(const std::string& name) {
-    ScratchDir none;
     std::FILE* file = std::fopen((std::string(QUIB_GOLDEN_DIR) + "/export/" + name).c_str(), "rb");
     std::string bytes;
     if (file == nullptr) return bytes;
