@@ -26,47 +26,48 @@ constexpr std::array<bool, 256> fieldEnds = [] {
 
 bool endsField(char c) { return fieldEnds[std::uint8_t(c)]; }
 
-// Reads the text from `pos` up to the next field end into the buffer.
+// Where the reading of a record's text stands.
 struct FieldScanner {
     std::string_view text;
     std::size_t pos = 0;
     int field = 0;
-    RecordReading reading;
-
-    bool take(std::span<char> buffer, char expected) {
-        ++field;
-        const std::size_t start = pos;
-        while (pos < text.size() && !endsField(text[pos])) ++pos;
-        const std::size_t length = pos - start;
-        if (pos == text.size()) return fail(RecordFault::noEndMark, start);
-        if (length + 1 > buffer.size()) return fail(RecordFault::fieldTooLong, start);
-        text.copy(buffer.data(), length, start);
-        buffer[length] = '\0';
-        const char found = text[pos++] == '\r' ? lineEnd : text[pos - 1];
-        if (found == expected) return true;
-        // A line end or the end mark where a separator belongs: fields are missing.
-        if (expected == fieldSeparator || found == recordTerminator) return fail(RecordFault::missingFields, start);
-        return fail(RecordFault::extraFields, start);
-    }
-
-    bool fail(RecordFault fault, std::size_t start) {
-        reading = {fault, field, start};
-        return false;
-    }
+    RecordReading reading{};
 };
+
+bool failAt(FieldScanner& scanner, RecordFault fault, std::size_t start) {
+    scanner.reading = {fault, scanner.field, start};
+    return false;
+}
+
+// Reads the next field into the buffer; false when it is not ended by `expected`.
+bool takeField(FieldScanner& s, std::span<char> buffer, char expected) {
+    ++s.field;
+    const std::size_t start = s.pos;
+    while (s.pos < s.text.size() && !endsField(s.text[s.pos])) ++s.pos;
+    const std::size_t length = s.pos - start;
+    if (s.pos == s.text.size()) return failAt(s, RecordFault::noEndMark, start);
+    if (length + 1 > buffer.size()) return failAt(s, RecordFault::fieldTooLong, start);
+    s.text.copy(buffer.data(), length, start);
+    buffer[length] = '\0';
+    const char found = s.text[s.pos] == '\r' ? lineEnd : s.text[s.pos];
+    ++s.pos;
+    if (found == expected) return true;
+    // A line end or the end mark where a separator belongs: fields are missing.
+    if (expected == fieldSeparator || found == recordTerminator) return failAt(s, RecordFault::missingFields, start);
+    return failAt(s, RecordFault::extraFields, start);
+}
 
 }  // namespace
 
 RecordReading readRecordText(std::string_view text, TravelReport& r) {
     r = TravelReport{};
-    FieldScanner scanner;
-    scanner.text = text;
+    FieldScanner scanner{text};
     bool good = true;
     forEachRecordField(r, [&](std::span<char> field, char terminator) {
-        good = good && scanner.take(field, terminator);
+        good = good && takeField(scanner, field, terminator);
     });
     char gross[totalTextSize] = {}, vat[totalTextSize] = {};
-    good = good && scanner.take(gross, fieldSeparator) && scanner.take(vat, recordTerminator);
+    good = good && takeField(scanner, gross, fieldSeparator) && takeField(scanner, vat, recordTerminator);
     r.totalGross = textToDouble(gross);
     r.totalVat = textToDouble(vat);
     padBlankFields(r);

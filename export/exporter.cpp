@@ -22,19 +22,21 @@ struct Run {
     const ExportOptions& options;
     std::FILE* out;
     std::string& messages;
-    std::string pending;
+    std::string pending{};  // output not yet written
     bool writeFailed = false;
     int exported = 0, damaged = 0, jsonElements = 0;
-    CsvForm csv;
-    BookingAccounts accounts;
-    DatevBatch batch;
-
-    void write(bool force = false) {
-        if (pending.size() < flushSize && !force) return;
-        if (std::fwrite(pending.data(), 1, pending.size(), out) != pending.size()) writeFailed = true;
-        pending.clear();
-    }
+    CsvForm csv{};
+    BookingAccounts accounts{};
+    DatevBatch batch{};
 };
+
+// Writes the pending output once there is a good piece of it, or all of it.
+enum class Flush { whenLarge, all };
+void writePending(Run& run, Flush flush) {
+    if (run.pending.size() < flushSize && flush == Flush::whenLarge) return;
+    if (std::fwrite(run.pending.data(), 1, run.pending.size(), run.out) != run.pending.size()) run.writeFailed = true;
+    run.pending.clear();
+}
 
 std::string annualFileName(const std::string& year) { return "quib." + year.substr(2, 2); }
 
@@ -112,12 +114,12 @@ void writeRow(Run& run, const ReportRow& row) {
     case ExportFormat::datev: appendDatevBookings(run.pending, run.batch, row, run.accounts); break;
     }
     ++run.exported;
-    run.write();
+    writePending(run, Flush::whenLarge);
 }
 
 void writeEnd(Run& run) {
     if (run.options.format == ExportFormat::json) run.pending += run.jsonElements > 0 ? "\n]\n" : "]\n";
-    run.write(true);
+    writePending(run, Flush::all);
     for (const double rate : run.batch.ratesWithoutKey)
         run.messages += "Hinweis: quib.ktn nennt keinen BU-Schlüssel für " + rateText(rate, ',') +
                         " %; diese Beträge sind ohne Steuerschlüssel gebucht.\n";

@@ -16,11 +16,12 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A number as the decimal conversion reads it in full: blanks, sign, digits with one
-// point, an exponent, blanks; nothing else. Blank is allowed where `blankAllowed`.
-bool isNumberText(const char* text, bool blankAllowed) {
+// point, an exponent, blanks; nothing else. A blank field (a count not filled in)
+// reads as 0 and passes.
+bool isNumberText(const char* text) {
     const char* c = text;
     while (*c == ' ') ++c;
-    if (*c == '\0') return blankAllowed;
+    if (*c == '\0') return true;
     if (*c == '-' || *c == '+') ++c;
     int digits = 0;
     for (; isDigit(*c); ++c) ++digits;
@@ -47,49 +48,49 @@ int fieldNumber(TravelReport& r, const char* field) {
     return found;
 }
 
+// The record under check and its first fault.
 struct Checker {
     TravelReport& r;
-    FieldFault fault;
-
-    bool fail(const char* field, std::string problem) {
-        if (fault.field == 0) fault = {fieldNumber(r, field), problem + " „" + fieldToUtf8(field) + "“"};
-        return false;
-    }
-
-    bool number(const char* field, bool blankAllowed = true) {
-        return isNumberText(field, blankAllowed) || fail(field, "keine Zahl:");
-    }
-
-    // dd.mm. or mm-dd as the settings say, a day that the month of the year has.
-    bool date(const char* field) {
-        const std::string_view text(field);
-        const bool german = settings.dottedDateFormat != 0;
-        const bool formOk = german ? text.size() == 6 && text[2] == '.' && text[5] == '.'
-                                   : text.size() == 5 && text[2] == '-';
-        if (!formOk) return fail(field, german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
-        for (const std::size_t i : {0, 1, 3, 4})
-            if (!isDigit(text[i])) return fail(field, "kein Datum:");
-        const int first = (text[0] - '0') * 10 + (text[1] - '0'), second = (text[3] - '0') * 10 + (text[4] - '0');
-        const int day = german ? first : second, month = german ? second : first;
-        if (month < 1 || month > 12 || day < 1 || day > monthLengths[reportYear.isLeapYear ? 1 : 0][month])
-            return fail(field, "kein Tag des Jahres:");
-        return true;
-    }
-
-    bool time(const char* field) {
-        const std::string_view text(field);
-        const bool ok = text.size() == 5 && text[2] == '.' && isDigit(text[0]) && isDigit(text[1]) &&
-                        isDigit(text[3]) && isDigit(text[4]) && (text[0] - '0') * 10 + (text[1] - '0') <= 24 &&
-                        (text[3] - '0') * 10 + (text[4] - '0') <= 59;
-        return ok || fail(field, "keine Uhrzeit hh.mm:");
-    }
-
-    bool flag(const char* field) { return (field[0] == 'j' || field[0] == 'n') && field[1] == '\0'
-                                          ? true : fail(field, "weder j noch n:"); }
+    FieldFault fault{};
 };
 
+bool fail(Checker& c, const char* field, const std::string& problem) {
+    if (c.fault.field == 0) c.fault = {fieldNumber(c.r, field), problem + " „" + fieldToUtf8(field) + "“"};
+    return false;
+}
+
+bool number(Checker& c, const char* field) { return isNumberText(field) || fail(c, field, "keine Zahl:"); }
+
+// dd.mm. or mm-dd as the settings say, a day that the month of the year has.
+bool date(Checker& c, const char* field) {
+    const std::string_view text(field);
+    const bool german = settings.dottedDateFormat != 0;
+    const bool formOk = german ? text.size() == 6 && text[2] == '.' && text[5] == '.'
+                               : text.size() == 5 && text[2] == '-';
+    if (!formOk) return fail(c, field, german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
+    for (const std::size_t i : {0, 1, 3, 4})
+        if (!isDigit(text[i])) return fail(c, field, "kein Datum:");
+    const int first = (text[0] - '0') * 10 + (text[1] - '0'), second = (text[3] - '0') * 10 + (text[4] - '0');
+    const int day = german ? first : second, month = german ? second : first;
+    if (month < 1 || month > 12 || day < 1 || day > monthLengths[reportYear.isLeapYear ? 1 : 0][month])
+        return fail(c, field, "kein Tag des Jahres:");
+    return true;
+}
+
+bool time(Checker& c, const char* field) {
+    const std::string_view text(field);
+    const bool ok = text.size() == 5 && text[2] == '.' && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[3]) &&
+                    isDigit(text[4]) && (text[0] - '0') * 10 + (text[1] - '0') <= 24 &&
+                    (text[3] - '0') * 10 + (text[4] - '0') <= 59;
+    return ok || fail(c, field, "keine Uhrzeit hh.mm:");
+}
+
+bool flag(Checker& c, const char* field) {
+    return ((field[0] == 'j' || field[0] == 'n') && field[1] == '\0') || fail(c, field, "weder j noch n:");
+}
+
 bool checkYear(Checker& c, const std::string& year) {
-    if (c.r.year != year) return c.fail(c.r.year, "gehört nicht in die Jahresdatei " + year + ":");
+    if (c.r.year != year) return fail(c, c.r.year, "gehört nicht in die Jahresdatei " + year + ":");
     setReportYear(c.r.year);
     return true;
 }
@@ -99,33 +100,32 @@ bool checkStretches(Checker& c, int extraCountries) {
     int previousDay = 0;
     for (int i = 0; i <= extraCountries; ++i) {
         Stretch& s = c.r.stretches[i];
-        if (!c.date(s.startDate)) return false;
+        if (!date(c, s.startDate)) return false;
         readDayMonth(s.startDate, TextSource::stored);
-        if (dates.dayOfYear < previousDay) return c.fail(s.startDate, "liegt vor dem Beginn des Landes davor:");
+        if (dates.dayOfYear < previousDay) return fail(c, s.startDate, "liegt vor dem Beginn des Landes davor:");
         previousDay = dates.dayOfYear;
-        if (!c.number(s.perDiemRate) || !c.number(s.overnightRate) || !c.number(s.countryVatRate) ||
-            !c.number(s.breakfasts) || !c.number(s.mainMeals))
+        if (!number(c, s.perDiemRate) || !number(c, s.overnightRate) || !number(c, s.countryVatRate) ||
+            !number(c, s.breakfasts) || !number(c, s.mainMeals))
             return false;
     }
-    if (!c.date(c.r.returnDate)) return false;
+    if (!date(c, c.r.returnDate)) return false;
     readDayMonth(c.r.returnDate, TextSource::stored);
-    return dates.dayOfYear >= previousDay || c.fail(c.r.returnDate, "liegt vor der Abreise:");
+    return dates.dayOfYear >= previousDay || fail(c, c.r.returnDate, "liegt vor der Abreise:");
 }
 
 bool checkAmounts(Checker& c, int expenseLines) {
     for (int i = 0; i < expenseLines; ++i)
-        if (!c.number(c.r.expenses[i].grossAmount) || !c.number(c.r.expenses[i].expenseVatRate)) return false;
-    return c.number(c.r.kmAtDeparture) && c.number(c.r.kmAtReturn) && c.number(c.r.kmRate) &&
-           c.number(c.r.kmVatRate);
+        if (!number(c, c.r.expenses[i].grossAmount) || !number(c, c.r.expenses[i].expenseVatRate)) return false;
+    return number(c, c.r.kmAtDeparture) && number(c, c.r.kmAtReturn) && number(c, c.r.kmRate) &&
+           number(c, c.r.kmVatRate);
 }
 
 }  // namespace
 
 FieldFault checkRecord(TravelReport& r, const std::string& year) {
-    Checker c{r, {}};
-    const int extraCountries = trip.extraCountries, expenseLines = trip.expenseLineCount;
-    checkYear(c, year) && checkStretches(c, extraCountries) && c.time(r.departureTime) && c.time(r.returnTime) &&
-        checkAmounts(c, expenseLines) && c.flag(r.overnightAllowance) && c.flag(r.perDiemZeroed) &&
-        c.flag(r.oneDayTrip);
+    Checker c{r};
+    checkYear(c, year) && checkStretches(c, trip.extraCountries) && time(c, r.departureTime) &&
+        time(c, r.returnTime) && checkAmounts(c, trip.expenseLineCount) && flag(c, r.overnightAllowance) &&
+        flag(c, r.perDiemZeroed) && flag(c, r.oneDayTrip);
     return c.fault;
 }
