@@ -49,6 +49,10 @@ void readField(char (&buffer)[N]) { readField(std::span<char>(buffer, N)); }
 // True when the file in slot 0 has no byte left (a field read has hit the end).
 bool fieldFileAtEnd();
 
+// The years an annual file may be named after (quib.80 ... quib.79).
+inline constexpr long firstAcceptedYear = 1980;
+inline constexpr long lastAcceptedYear = 2079;
+
 void setReportYear(std::string_view yearText);
 
 // Closes the files and forgets the year (the failure handler stays installed).

@@ -43,7 +43,7 @@ bool isAcceptedYear(const char* year) {
     for (int i = 0; i < 4; ++i)
         if (year[i] < '0' || year[i] > '9') return false;
     const long value = textToInteger(year);
-    return year[4] == '\0' && value >= 1980 && value <= 2079;
+    return year[4] == '\0' && value >= firstAcceptedYear && value <= lastAcceptedYear;
 }
 
 }  // namespace

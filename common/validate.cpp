@@ -62,7 +62,7 @@ int validatePositiveInteger(char* text, EmptyInput emptyInput) {
 
 int validateYear(const char* text) {
     const long year = textToInteger(text);
-    if (year < 1980 || year > 2079) return reject("Jahr nur zwischen 1980 und 2079 möglich"_cp, MessagePlace::bottom);
+    if (year < firstAcceptedYear || year > lastAcceptedYear) return reject("Jahr nur zwischen 1980 und 2079 möglich"_cp, MessagePlace::bottom);
     return 0;
 }
 
