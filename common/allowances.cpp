@@ -3,7 +3,6 @@
 // so every amount comes out to the cent as it always has: only the partial days are
 // rounded down to whole DM, full days and meal deductions are not rounded at all.
 #include "common/allowances.h"
-#include "common/fieldtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "common/dates.h"
+#include "common/fieldtext.h"
 #include "common/numbers.h"
 #include "common/settings.h"
 

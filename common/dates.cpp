@@ -3,13 +3,13 @@
 // rebuilt in the stored form; a stored text is only turned into its day number or
 // hours. The day checks follow the leap-year flag of the report's year.
 #include "common/dates.h"
-#include "common/fieldtext.h"
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
 
+#include "common/fieldtext.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
 #include "common/numbers.h"

@@ -2,6 +2,7 @@
 // critical device error: each ends the program with exit code 3, and a report
 // handed over for editing is put back into its annual file first.
 #include "common/messages.h"
+
 #include "common/report.h"
 #include "common/screen.h"
 #include "platform/cp437.h"

@@ -1,8 +1,9 @@
 // The key wait with the running clock, the key state, the error signal and delays.
+#include "common/screen.h"
+
 #include <chrono>
 
 #include "common/exitcodes.h"
-#include "common/screen.h"
 #include "common/settings.h"
 #include "platform/console.h"
 #include "platform/system.h"

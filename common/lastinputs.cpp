@@ -2,12 +2,13 @@
 // numbering goes on. A route stretch or an expense row that the new report leaves
 // blank keeps what was remembered for it, so the file holds, row by row, the last
 // values that were actually used.
+#include "common/report.h"
+
 #include <cstring>
 #include <span>
 
 #include "common/fieldtext.h"
 #include "common/recordform.h"
-#include "common/report.h"
 #include "common/settings.h"
 #include "platform/dosfile.h"
 

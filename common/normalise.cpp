@@ -1,7 +1,7 @@
 // The text normaliser that tidies the printer code texts of the settings editor.
-#include <cctype>
-
 #include "common/lineedit.h"
+
+#include <cctype>
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The annual-file form of a travel report: 113 fields on 34 lines, written in one
 // piece and read field by field, and the annual file quib.yy it is appended to.
+#include "common/report.h"
+
 #include <cstring>
 
 #include "common/fieldtext.h"
 #include "common/numbers.h"
 #include "common/recordform.h"
-#include "common/report.h"
 #include "common/settings.h"
 #include "platform/dosfile.h"
 #include "platform/system.h"

@@ -3,11 +3,11 @@
 // whole record.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <span>
 #include <string>
 
-#include "common/report.h"
 #include "platform/cp437.h"
 
 inline constexpr char fieldSeparator = '^';
@@ -17,8 +17,8 @@ inline constexpr char recordTerminator = "¡"_cp[0];
 
 // Calls field(buffer, terminator) for the expense rows, one row a line: text ^
 // amount ^ VAT rate.
-template <class Row, class Field>
-void forEachExpenseField(Row (&rows)[expenseRowCount], Field field) {
+template <class Row, std::size_t rowCount, class Field>
+void forEachExpenseField(Row (&rows)[rowCount], Field field) {
     for (Row& row : rows) {
         field(row.expenseText, fieldSeparator);
         field(row.grossAmount, fieldSeparator);

@@ -2,6 +2,8 @@
 // money and one per expense row; equal rates merged, empty rates dropped, a line of
 // rate, gross and net per rate, sorted by rate. Printed under the report (mode 1)
 // or under a year or month list (mode 0).
+#include "common/printout.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -9,7 +11,6 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/printer.h"
-#include "common/printout.h"
 #include "common/settings.h"
 
 namespace {

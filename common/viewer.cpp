@@ -1,6 +1,8 @@
 // The text viewer: a whole text file in memory with a table of its line starts,
 // paged through in the text area with Page up/down and the cursor keys until space
 // or Esc.
+#include "common/help.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -8,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/help.h"
 #include "common/messages.h"
 #include "common/screen.h"
 #include "common/settings.h"

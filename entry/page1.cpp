@@ -2,6 +2,8 @@
 // of up to five countries with dates and times, the overnight flat allowance and
 // the meals to deduct. The entry flow calls page1Step once per field; the field
 // counter of EntryState runs from 1 to 34 and reaches 35 when the page is complete.
+#include "entry/page1.h"
+
 #include <string_view>
 
 #include "common/abort.h"
@@ -16,7 +18,6 @@
 #include "common/settings.h"
 #include "common/validate.h"
 #include "entry/countries.h"
-#include "entry/page1.h"
 #include "entry/pages.h"
 #include "entry/state.h"
 #include "platform/cp437.h"
