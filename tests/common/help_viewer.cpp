@@ -5,7 +5,7 @@
 #include "common/screen.h"
 #include "common/settings.h"
 #include "common/startup.h"
-#include "tests/common/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 using namespace screen_fixture;
 namespace headless = platform::headless;

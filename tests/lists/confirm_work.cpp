@@ -7,8 +7,8 @@
 
 #include "common/screen.h"
 #include "platform/system.h"
-#include "tests/common/screen_fixture.h"
 #include "tests/lists/lists_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 using namespace lists_fixture;
 

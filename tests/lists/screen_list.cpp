@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/screen.h"
-#include "tests/common/screen_fixture.h"
 #include "tests/lists/lists_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 using namespace lists_fixture;
 
