@@ -1,8 +1,9 @@
 #!/bin/sh
 # The layers of the source tree, checked on the include lines:
-#  - above platform/ (common/ and the programs that link it) only headers of the C++
-#    standard library are included in angle brackets: no system or curses header,
-#    and no header of the platform layer's backends;
+#  - above platform/ (common/ and the programs that link it) the headers in angle
+#    brackets are those of the C++ standard library and of C++ libraries (.hpp):
+#    no system, C library or curses header, and no header of the platform layer's
+#    backends;
 #  - platform/ includes nothing of common/ or of a program, common/ nothing of a
 #    program, and no program folder includes another program's headers;
 #  - the units of common/ (a header and the sources that start with it) include
@@ -45,6 +46,7 @@ for folder in $above; do
         case "$header" in
         \<*\>)
             name=${header#<}; name=${name%>}
+            case "$name" in *.hpp) continue ;; esac
             case " $(echo $standard) " in
             *" $name "*) ;;
             *) fault "${line%%:*}: includes the system header $header" ;;
