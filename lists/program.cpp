@@ -5,6 +5,7 @@
 
 #include "common/chaining.h"
 #include "common/messages.h"
+#include "common/recovery.h"
 #include "common/settings.h"
 #include "common/startup.h"
 #include "lists/listwork.h"
@@ -51,6 +52,8 @@ void runChoice(int choice) {
 void runQuibdrp() {
     setRunningProgram(ProgramKind::quibdrp, nullptr);
     loadStartup();
+    // An edit that a crash interrupted gets its report back before anything else.
+    recoverPendingHandover();
     readSelectionFile();
     for (;;) {
         quibdrp.perTravellerFilter = 0;

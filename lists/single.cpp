@@ -16,7 +16,6 @@
 #include "lists/state.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/dosfile.h"
 
 namespace {
 
@@ -121,7 +120,7 @@ SingleAction searchAndAct(int choice) {
 void takeBackHandover() {
     readHandover(report);
     appendRecord(report);
-    platform::removeFile("quib.ueb");
+    removeHandover();
     showMessage("Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken"_cp, MessagePlace::bottom);
     getKey();
     clearMessage();

@@ -234,3 +234,22 @@ TEST(Delete, AReportBeyondPosition32767) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hand-over that a crash left behind is put back when quibdrp starts, before its
+// menu: the report is then once in its annual file, and quib.ueb is gone.
+TEST(Start, PutsBackAPendingHandOver) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.96", annualFile({hannover}));
+    dir.write("quib.ueb", record(kiel, true));
+    const auto result = runProgram(optionsFor(dir, "{Snap}x{Snap}"));
+    ASSERT_EQ(result.snapshots.size(), 2u);
+    EXPECT_NE(row(result.snapshots[0], 3).find("Abrechnung wieder in Jahresdatei"), std::string::npos);
+    EXPECT_EQ(cells(result.snapshots[1], 17, 17, 15), "0 = Zur Auswahl");
+    EXPECT_EQ(dir.read("quib.96"), annualFile({hannover, kiel}));
+    EXPECT_FALSE(dir.exists("quib.ueb"));
+}
+
+}  // namespace
