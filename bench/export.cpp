@@ -1,7 +1,8 @@
 // Exporting an annual file of 100,000 full reports (three further countries, twelve
-// expense rows) as CSV, JSON and booking batch, against its peer in the same run:
-// one sequential read of the same file through the same text-mode stream. The file
-// lies in a file system in memory, so both figures are the program's own work.
+// expense rows) as CSV, JSON and booking batch, against its peers in the same run:
+// one sequential read of the same file through the same text-mode stream, and one
+// read of its records with the runtime's field reader. The file lies in a file
+// system in memory, so the figures are the program's own work.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -67,6 +68,27 @@ void sequentialRead(benchmark::State& state) {
     }
 }
 BENCHMARK(sequentialRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same file read record by record with the runtime's field reader, the way the
+// programs read an annual file from end to end (lists, batch printing, backup test).
+void recordRead(benchmark::State& state) {
+    benchDirectory();
+    setReportYear("1996");
+    for (auto _ : state) {
+        openDataFile("96", "r", OnFailure::reportIt, 0);
+        int records = 0;
+        for (;;) {
+            report.year[0] = '\0';
+            readField(report.year);
+            if (report.year[0] == '\0') break;
+            readRecordBody(report, ReadByCaller::year, BlankFields::padded);
+            ++records;
+        }
+        closeDataFile(0);
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(recordRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void exportAs(benchmark::State& state, ExportFormat format) {
     benchDirectory();

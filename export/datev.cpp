@@ -109,20 +109,37 @@ std::vector<Booking> bookingsOf(DatevBatch& batch, const ReportRow& row, const B
     return bookings;
 }
 
-// The 14 first fields of a booking line (amount, debit or credit, currency, rate
-// and base amount left empty, account, contra account, VAT key, receipt date,
-// receipt number, receipt field 2 and discount empty, booking text) and the empty
-// rest up to field 125.
-std::string bookingLine(const Booking& booking, const ReportRow& row, const BookingAccounts& a) {
-    std::string line = centsText(std::llabs(booking.cents), ',');
-    line += booking.cents < 0 ? ";\"H\";" : ";\"S\";";
-    line += textField(a.currency, 3);
-    line += ";;;;" + booking.account + ";" + contraAccountOf(a, row.traveller) + ";" + booking.vatKey + ";";
-    line += row.returnDate.substr(8, 2) + row.returnDate.substr(5, 2) + ";";
-    line += textField(row.number.empty() ? std::to_string(row.position) : row.number, receiptWidth);
-    line += ";;;" + textField(booking.text, bookingTextWidth);
-    line.append(datevBookingFieldCount - 14, ';');
-    return line;
+// The fields that all booking lines of a report share, made once per report: from
+// the currency to the contra account, and from the receipt date to receipt field 1.
+struct ReportFields {
+    std::string currency, contra, receipt;
+};
+
+ReportFields reportFields(const ReportRow& row, const BookingAccounts& a) {
+    const std::string receipt = row.number.empty() ? std::to_string(row.position) : row.number;
+    return {textField(a.currency, 3), contraAccountOf(a, row.traveller),
+            row.returnDate.substr(8, 2) + row.returnDate.substr(5, 2) + ";" + textField(receipt, receiptWidth)};
+}
+
+// One booking line: amount, debit or credit, currency, rate and base amount empty,
+// account, contra account, VAT key, receipt date, receipt field 1, receipt field 2
+// and discount empty, booking text, and the empty rest up to field 125.
+void appendBookingLine(std::string& out, const Booking& booking, const ReportFields& shared) {
+    out += centsText(std::llabs(booking.cents), ',');
+    out += booking.cents < 0 ? ";\"H\";" : ";\"S\";";
+    out += shared.currency;
+    out += ";;;;";
+    out += booking.account;
+    out += ';';
+    out += shared.contra;
+    out += ';';
+    out += booking.vatKey;
+    out += ';';
+    out += shared.receipt;
+    out += ";;;";
+    out += textField(booking.text, bookingTextWidth);
+    out.append(datevBookingFieldCount - 14, ';');
+    out += "\r\n";
 }
 
 std::string headerLine(const DatevBatch& batch, const BookingAccounts& a, const std::tm& created) {
@@ -150,8 +167,6 @@ void appendDatevHeader(std::string& out, const DatevBatch& batch, const BookingA
 }
 
 void appendDatevBookings(std::string& out, DatevBatch& batch, const ReportRow& row, const BookingAccounts& accounts) {
-    for (const Booking& booking : bookingsOf(batch, row, accounts)) {
-        out += bookingLine(booking, row, accounts);
-        out += "\r\n";
-    }
+    const ReportFields shared = reportFields(row, accounts);
+    for (const Booking& booking : bookingsOf(batch, row, accounts)) appendBookingLine(out, booking, shared);
 }

@@ -13,22 +13,64 @@ using Json = nlohmann::ordered_json;
 // An amount as the printout shows it: rounded to the cent.
 double cents(double value) { return double(amountCents(value)) / 100.0; }
 
+// The values are set one by one: nested braced lists would copy every inner
+// object once more.
 Json grossVatNet(double gross, double vat) {
-    return Json{{"brutto", cents(gross)}, {"mwst", cents(vat)}, {"netto", cents(gross - vat)}};
+    Json sums;
+    sums["brutto"] = cents(gross);
+    sums["mwst"] = cents(vat);
+    sums["netto"] = cents(gross - vat);
+    return sums;
 }
 
 Json stretches(const ReportRow& row) {
     Json list = Json::array();
-    for (const CountryStretch& s : row.stretches)
-        list.push_back({{"land", s.country}, {"ab", s.startDate}, {"tagegeldsatz", s.perDiemRate},
-                        {"uebernachtungssatz", s.overnightRate}, {"mwst_satz", s.vatRate},
-                        {"fruehstuecke", s.breakfasts}, {"mittag_abendessen", s.mainMeals}});
+    for (const CountryStretch& s : row.stretches) {
+        Json& stretch = list.emplace_back();
+        stretch["land"] = s.country;
+        stretch["ab"] = s.startDate;
+        stretch["tagegeldsatz"] = s.perDiemRate;
+        stretch["uebernachtungssatz"] = s.overnightRate;
+        stretch["mwst_satz"] = s.vatRate;
+        stretch["fruehstuecke"] = s.breakfasts;
+        stretch["mittag_abendessen"] = s.mainMeals;
+    }
     return list;
 }
 
-Json expenseAmounts(const ExpenseItem& item) {
-    return {{"text", item.text}, {"brutto", cents(item.gross)}, {"mwst_satz", item.vatRate},
-            {"mwst", cents(item.vat)}, {"netto", cents(item.gross - item.vat)}};
+void setExpenseAmounts(Json& entry, const ExpenseItem& item) {
+    entry["text"] = item.text;
+    entry["brutto"] = cents(item.gross);
+    entry["mwst_satz"] = item.vatRate;
+    entry["mwst"] = cents(item.vat);
+    entry["netto"] = cents(item.gross - item.vat);
+}
+
+Json dateAndTime(const std::string& date, const std::string& time) {
+    Json moment;
+    moment["datum"] = date;
+    moment["zeit"] = time;
+    return moment;
+}
+
+Json kmReadings(const ReportRow& row) {
+    Json km;
+    km["abfahrt"] = row.kmAtDeparture;
+    km["rueckkehr"] = row.kmAtReturn;
+    km["gefahren"] = row.kmDriven;
+    km["satz"] = row.kmRate;
+    km["mwst_satz"] = row.kmVatRate;
+    return km;
+}
+
+Json reportSums(const ReportRow& row) {
+    Json sums;
+    sums["tagegeld"] = grossVatNet(row.perDiemGross, row.perDiemVat);
+    sums["uebernachtungspauschale"] = grossVatNet(row.overnightGross, row.overnightVat);
+    sums["km_geld"] = grossVatNet(row.kmGross, row.kmVat);
+    sums["weitere_ausgaben"] = grossVatNet(row.expenseGross, row.expenseVat);
+    sums["gesamt"] = grossVatNet(row.totalGross, row.totalVat);
+    return sums;
 }
 
 std::string dumped(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
@@ -36,31 +78,23 @@ std::string dumped(const Json& value) { return value.dump(2, ' ', false, Json::e
 }  // namespace
 
 std::string jsonReport(const ReportRow& row) {
-    Json expenses = Json::array();
-    for (const ExpenseItem& item : row.expenses) expenses.push_back(expenseAmounts(item));
-    const Json report = {
-        {"nr", row.number},
-        {"reisender", row.traveller},
-        {"abteilung", row.department},
-        {"reiseziel", row.destination},
-        {"reiseanlass", row.purpose},
-        {"abreise", {{"datum", row.departureDate}, {"zeit", row.departureTime}}},
-        {"rueckkehr", {{"datum", row.returnDate}, {"zeit", row.returnTime}}},
-        {"tage", row.days},
-        {"eintaegig", row.oneDayTrip},
-        {"laender", stretches(row)},
-        {"km", {{"abfahrt", row.kmAtDeparture}, {"rueckkehr", row.kmAtReturn}, {"gefahren", row.kmDriven},
-                {"satz", row.kmRate}, {"mwst_satz", row.kmVatRate}}},
-        {"uebernachtungspauschale_beantragt", row.overnightClaimed},
-        {"tagegeld_auf_null", row.perDiemZeroed},
-        {"ausgaben", expenses},
-        {"betraege",
-         {{"tagegeld", grossVatNet(row.perDiemGross, row.perDiemVat)},
-          {"uebernachtungspauschale", grossVatNet(row.overnightGross, row.overnightVat)},
-          {"km_geld", grossVatNet(row.kmGross, row.kmVat)},
-          {"weitere_ausgaben", grossVatNet(row.expenseGross, row.expenseVat)},
-          {"gesamt", grossVatNet(row.totalGross, row.totalVat)}}},
-    };
+    Json report;
+    report["nr"] = row.number;
+    report["reisender"] = row.traveller;
+    report["abteilung"] = row.department;
+    report["reiseziel"] = row.destination;
+    report["reiseanlass"] = row.purpose;
+    report["abreise"] = dateAndTime(row.departureDate, row.departureTime);
+    report["rueckkehr"] = dateAndTime(row.returnDate, row.returnTime);
+    report["tage"] = row.days;
+    report["eintaegig"] = row.oneDayTrip;
+    report["laender"] = stretches(row);
+    report["km"] = kmReadings(row);
+    report["uebernachtungspauschale_beantragt"] = row.overnightClaimed;
+    report["tagegeld_auf_null"] = row.perDiemZeroed;
+    Json& expenses = report["ausgaben"] = Json::array();
+    for (const ExpenseItem& item : row.expenses) setExpenseAmounts(expenses.emplace_back(), item);
+    report["betraege"] = reportSums(row);
     return dumped(report);
 }
 
@@ -68,8 +102,10 @@ std::string jsonExpenses(const ReportRow& row) {
     std::string out;
     for (const ExpenseItem& item : row.expenses) {
         if (!out.empty()) out += ",\n";
-        Json entry = {{"nr", row.number}, {"datum", row.returnDate}};
-        entry.update(expenseAmounts(item));
+        Json entry;
+        entry["nr"] = row.number;
+        entry["datum"] = row.returnDate;
+        setExpenseAmounts(entry, item);
         out += dumped(entry);
     }
     return out;
