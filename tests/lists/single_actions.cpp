@@ -253,3 +253,21 @@ TEST(Start, PutsBackAPendingHandOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged record (an overlong destination, a short name line) beside the deleted
+// one: it is written back cut to its fields, and every other record stays as it was.
+TEST(Delete, DamagedNeighboursStay) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    std::string damaged = record(bremen);
+    damaged.replace(damaged.find("Bremen"), 6, std::string(100, 'B'));
+    std::string cutBack = record(bremen);
+    cutBack.replace(cutBack.find("Bremen"), 60, std::string(60, 'B'));
+    dir.write("quib.96", annualFile({hannover}) + damaged + record(kiel));
+    runProgram(optionsFor(dir, searchKeys('2') + "jj0"));
+    EXPECT_EQ(dir.read("quib.96"), cutBack + record(kiel));
+}
+
+}  // namespace
