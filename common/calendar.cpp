@@ -35,3 +35,5 @@ void makeDateTexts() {
     std::strftime(dates.currentYear, sizeof dates.currentYear, "%Y", &now);
     dates.weekday = now.tm_wday;
 }
+
+void resetCalendarState() { dates = {}; }

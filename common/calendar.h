@@ -30,3 +30,5 @@ bool inSettingsDateForm(const char* storedDayMonth);
 
 // Fills today, todayDayMonth, currentYear and weekday from the clock.
 void makeDateTexts();
+
+void resetCalendarState();

@@ -22,3 +22,5 @@ void startProgram(const char* name, const char* argument) {
     if (argument != nullptr && argument[0] != '\0') arguments.emplace_back(argument);
     platform::execProgram(name, arguments);
 }
+
+void resetChainingState() { runningProgram = {}; }

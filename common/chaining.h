@@ -12,6 +12,7 @@ extern RunningProgram runningProgram;
 
 // Records which program runs and with which first argument (nullptr for none).
 void setRunningProgram(ProgramKind kind, const char* firstArgument);
+void resetChainingState();
 
 // Closes all data files and starts the program ("quibmnp", "quibdrp", "quibdip")
 // with the argument (nullptr or "" for none). Returns only when the start failed.

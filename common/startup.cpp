@@ -4,12 +4,34 @@
 
 #include <cstring>
 
+#include "common/allowances.h"
+#include "common/calendar.h"
 #include "common/datafiles.h"
+#include "common/lineedit.h"
 #include "common/messages.h"
+#include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "platform/console.h"
 #include "platform/system.h"
+
+void resetRuntimeState() {
+    resetDataFileState();
+    resetSettingsState();
+    resetScreenState();
+    resetLineEditState();
+    resetMessageState();
+    resetReportState();
+    resetAllowancesState();
+    resetCalendarState();
+    resetChainingState();
+}
+
+void startRuntime(ProgramKind kind, const char* firstArgument) {
+    resetRuntimeState();
+    setRunningProgram(kind, firstArgument);
+    loadStartup();
+}
 
 void loadStartup() {
     platform::startConsole();

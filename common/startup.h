@@ -4,6 +4,16 @@
 // set and the program frame.
 #pragma once
 
-// The start-up sequence; returns after the frame is drawn. The program has said
-// which it is with setRunningProgram (common/chaining.h) before.
+#include "common/chaining.h"
+
+// Every program-wide record of the runtime back to its state at program start,
+// with the data files closed: the first step of every program, and what a test
+// starts from.
+void resetRuntimeState();
+
+// The start of one of the programs: the runtime's records reset, the program and
+// its first argument recorded (nullptr for none), then loadStartup.
+void startRuntime(ProgramKind kind, const char* firstArgument);
+
+// The start-up sequence; returns after the frame is drawn.
 void loadStartup();

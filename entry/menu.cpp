@@ -80,9 +80,8 @@ void handleExtendedKey() {
 }  // namespace
 
 void runQuibmnp(const char* argument) {
-    setRunningProgram(ProgramKind::quibmnp, argument);
-    loadStartup();
-    messageState.editModeIndicator = 0;
+    startRuntime(ProgramKind::quibmnp, argument);
+    resetEntryState();
     const bool editMode = argument != nullptr && std::strcmp(argument, "1") == 0;
     // In edit mode quib.ueb is the report to edit; otherwise one left there is the
     // report of an interrupted edit.

@@ -50,8 +50,8 @@ void runChoice(int choice) {
 }  // namespace
 
 void runQuibdrp() {
-    setRunningProgram(ProgramKind::quibdrp, nullptr);
-    loadStartup();
+    startRuntime(ProgramKind::quibdrp, nullptr);
+    resetQuibdrpState();
     // An edit that a crash interrupted gets its report back before anything else.
     recoverPendingHandover();
     readSelectionFile();

@@ -29,8 +29,7 @@ void runJob(int mode) {
 int jobOf(const char* argument) { return argument == nullptr ? 0 : int(textToInteger(argument)); }
 
 void runQuibdip(const char* argument) {
-    setRunningProgram(ProgramKind::quibdip, argument);
-    loadStartup();
+    startRuntime(ProgramKind::quibdip, argument);
     runJob(jobOf(argument));
     startProgram("quibmnp", argument);
     // quibmnp could not be started: there is nothing to go back to.

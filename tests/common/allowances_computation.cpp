@@ -83,7 +83,7 @@ class AllowancesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.write("quib.fkt", factorFile);
-        settings = Settings{};
+        resetSettingsState();
         settings.dottedDateFormat = 1;
     }
     ScratchDir dir;

@@ -26,10 +26,10 @@ constexpr const char* timeRangeMessage = "Uhrzeit nur zwischen 00.00 und 23.59 m
 
 // The settings and year under which a date is read.
 void dateForm(int dotted, const char* year) {
-    settings = Settings{};
+    resetSettingsState();
     settings.dottedDateFormat = std::int16_t(dotted);
     setReportYear(year);
-    lineEdit = LineEditState{};
+    resetLineEditState();
     dates.dayOfYear = 0;
     forgetMessages();
 }

@@ -73,7 +73,7 @@ TEST_F(PrintQueue, APrintoutArrivesAsAPdfJob) {
     platform::headless::Options options;
     options.directory = dir.path;
     const auto result = platform::headless::run(options, [] {
-        settings = Settings{};
+        resetSettingsState();
         std::snprintf(settings.printerPort, sizeof settings.printerPort, "LPT1");
         const bool opened = openPrinter(PrintJobKind::yearList);
         printTextLine("Jahres-Reiseabrechnung 1996");

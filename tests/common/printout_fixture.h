@@ -26,7 +26,7 @@ using testing_support::typed;
 
 // Settings of a plain printer: no codes, no margin, code page 437, box lines.
 inline void plainSettings() {
-    settings = Settings{};
+    resetSettingsState();
     settings.dottedDateFormat = 1;
     settings.boxLinesOnPrint = 1;
     exact(settings.leftMargin, "5");
@@ -42,7 +42,7 @@ inline void minimalReport() {
     exact(headerLines.line1, "Muster GmbH, Hauptstraße 1");
     exact(headerLines.line2, "80331 München");
     exact(dates.today, "10.05.96");
-    report = TravelReport{};
+    resetReportState();
     exact(report.year, "1996");
     typed(report.travellerName, "");
     typed(report.department, "");
@@ -60,8 +60,7 @@ inline void minimalReport() {
         exact(stretch.breakfasts, "  ");
         exact(stretch.mainMeals, "  ");
     }
-    trip = TripFigures{};
-    amounts = Amounts{};
+    resetAllowancesState();
     amounts.perDiem[0] = amounts.perDiemTotal = 59.0;
     report.totalGross = 59.0;
 }

@@ -46,7 +46,7 @@ TEST(DamagedRecordTest, IsComputedAndWrittenAgainWithReadableTotals) {
         const WorkingIn here(dir);
         dir.write("quib.fkt", factorFile);
         dir.write("quib.95", damagedRecord(c.departure, c.nextStart, c.returnDate));
-        settings = Settings{};
+        resetSettingsState();
         settings.dottedDateFormat = std::int16_t(c.dotted);
         settings.routeAndMileage = 1;
         setReportYear("1995");

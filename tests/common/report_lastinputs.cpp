@@ -125,7 +125,7 @@ void save() {
 TEST(LastInputsTest, MemoryIsWrittenAndMergedWithThePreviousOne) {
     ScratchDir dir;
     const WorkingIn here(dir);
-    settings = Settings{};
+    resetSettingsState();
     readLastInputs();
     firstReport();
     save();

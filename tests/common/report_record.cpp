@@ -28,7 +28,7 @@ std::string repeated(const std::string& text, int count) {
 // A two-day trip in one country as page 1 leaves it: no numbers, no names, no km,
 // no expenses; meals typed as nothing (the check makes them "0 ").
 void minimalReport() {
-    settings = Settings{};
+    resetSettingsState();
     settings.dottedDateFormat = 1;
     resetReport(report);
     exact(report.year, "1996");
@@ -160,7 +160,7 @@ TEST(ReportRecordTest, HandoverKeepsBlankNames) {
     EXPECT_NE(stored.find("\r\n" + repeated(std::string(30, ' ') + "^" + std::string(8, ' ') + "^" + std::string(6, ' ') + "\r\n", 20)),
               std::string::npos);
 
-    report = TravelReport{};
+    resetReportState();
     setReportYear("1995");
     readHandover(report);
     EXPECT_EQ(report.travellerName, std::string(30, ' '));

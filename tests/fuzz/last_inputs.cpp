@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz_support::holdInput("quib.zwi", data, size);
-    lastInputs = LastInputs{};
+    resetReportState();
     resetReport(report);
     readLastInputs();
     char number[5];

@@ -113,7 +113,7 @@ inline void writeAnnualFile(const ScratchDir& dir, const std::vector<Listed>& re
 // Every list setting off (German dates, no codes, no margin, "-" and "*" lines),
 // printer LPT1, today 10.05.96, the company header.
 inline void listSettings() {
-    settings = Settings{};
+    resetSettingsState();
     settings.dottedDateFormat = 1;
     exact(settings.leftMargin, "5");
     exact(settings.printerPort, "LPT1");

@@ -42,7 +42,7 @@ std::vector<int> daysSeen;
 std::string output;
 
 Sorted sortPieces(const SortCase& c) {
-    settings = Settings{};
+    resetSettingsState();
     settings.dottedDateFormat = std::int16_t(c.dottedDates);
     setReportYear(c.year);
     std::string input;
