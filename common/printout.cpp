@@ -234,9 +234,7 @@ bool printReport() {
     printAmountsTable();
     printDateAndSignature();
     if (settings.vatSplit) {
-        VatSplit split;
-        computeVatSplit(split);
-        printVatSplit(1, split, nullptr);
+        printVatSplit(VatSplitMode::report, computeVatSplit(trip, amounts), nullptr);
     }
     printFormFeed();
     const bool printed = closePrinter();

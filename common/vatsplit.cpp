@@ -1,7 +1,7 @@
 // The split of a report's total by VAT rate: one slot per stretch, one for the km
 // money and one per expense row; equal rates merged, empty rates dropped, a line of
-// rate, gross and net per rate, sorted by rate. Printed under the report (mode 1)
-// or under a year or month list (mode 0).
+// rate, gross and net per rate, sorted by rate. Printed under the report or under a
+// year or month list.
 #include "common/printout.h"
 
 #include <cstdio>
@@ -15,24 +15,24 @@
 
 namespace {
 
-inline constexpr int slotCount = 26;
+inline constexpr int slotCount = vatSplitSlotCount;
 inline constexpr int kmSlot = stretchCount;
 inline constexpr int firstExpenseSlot = stretchCount + 1;
 
 // Rate and net of every stretch, the km money and every expense row; what is not
 // in use counts as nothing.
-void collectSlots(VatSplit& split) {
+void collectSlots(const TripFigures& figures, const Amounts& computed, VatSplit& split) {
     for (int i = 0; i < stretchCount; ++i) {
-        if (i > trip.extraCountries) continue;
-        split.rate[i] = amounts.vatRate[i];
-        split.net[i] = amounts.perDiem[i] - amounts.perDiemVat[i] + amounts.overnight[i] -
-                       amounts.overnightVat[i];
+        if (i > figures.extraCountries) continue;
+        split.rate[i] = computed.vatRate[i];
+        split.net[i] = computed.perDiem[i] - computed.perDiemVat[i] + computed.overnight[i] -
+                       computed.overnightVat[i];
     }
-    split.rate[kmSlot] = amounts.kmVatRate;
-    split.net[kmSlot] = amounts.kmGross - amounts.kmVat;
-    for (int row = 0; row < expenseRowCount && row < trip.expenseLineCount; ++row) {
-        split.rate[firstExpenseSlot + row] = amounts.expenseVatRate[row];
-        split.net[firstExpenseSlot + row] = amounts.expenseGross[row] - amounts.expenseVat[row];
+    split.rate[kmSlot] = computed.kmVatRate;
+    split.net[kmSlot] = computed.kmGross - computed.kmVat;
+    for (int row = 0; row < expenseRowCount && row < figures.expenseLineCount; ++row) {
+        split.rate[firstExpenseSlot + row] = computed.expenseVatRate[row];
+        split.net[firstExpenseSlot + row] = computed.expenseGross[row] - computed.expenseVat[row];
     }
 }
 
@@ -108,16 +108,17 @@ void buildVatSplitLines(VatSplit& split) {
     sortLines(split);
 }
 
-void computeVatSplit(VatSplit& split) {
-    split = VatSplit{};
-    collectSlots(split);
+VatSplit computeVatSplit(const TripFigures& figures, const Amounts& computed) {
+    VatSplit split;
+    collectSlots(figures, computed, split);
     mergeEqualRates(split);
     dropZeroNets(split);
     buildVatSplitLines(split);
+    return split;
 }
 
-void printVatSplit(int mode, const VatSplit& split, ListPage* page) {
-    const bool listMode = mode == 0;
+void printVatSplit(VatSplitMode mode, const VatSplit& split, ListPage* page) {
+    const bool listMode = mode == VatSplitMode::list;
     if (!listMode && trip.expenseLineCount + trip.extraCountries > 10) printSecondPageHead();
     if (listMode && page != nullptr && page->lineCount + split.count > 30) printListPageHead(*page);
     printLine();

@@ -120,9 +120,7 @@ void printNextPageHead() {
 // The report's own split by VAT rate, from its figures worked out as for a reprint.
 void mergeReportVatSplit() {
     computeReportFigures();
-    VatSplit split;
-    computeVatSplit(split);
-    mergeIntoListTable(listRun.vat, split);
+    mergeIntoListTable(listRun.vat, computeVatSplit(trip, amounts));
 }
 
 void printListLine() {

@@ -68,7 +68,7 @@ void printListTotals() {
     printWideDoubleLine();
     if (settings.vatSplit && !listRun.vat.overflow) {
         buildVatSplitLines(listRun.vat.table);
-        printVatSplit(0, listRun.vat.table, &listRun.page);
+        printVatSplit(VatSplitMode::list, listRun.vat.table, &listRun.page);
     }
     printFormFeed();
 }

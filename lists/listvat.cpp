@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int tableSize = int(sizeof(VatSplit::rate) / sizeof(VatSplit::rate[0]));
+constexpr int tableSize = vatSplitSlotCount;
 
 int entryOf(const VatSplit& table, double rate) {
     for (int entry = 0; entry < table.count; ++entry)

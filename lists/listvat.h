@@ -1,5 +1,5 @@
 // The split of a list's sums by VAT rate: each listed report's own split merged in,
-// rate by rate, up to the 26 rates the table holds.
+// rate by rate, up to the vatSplitSlotCount rates the table holds.
 #pragma once
 
 #include "common/printout.h"
