@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "common/recovery.h"
 #include "tests/lists/quibdrp_fixture.h"
 
 using namespace quibdrp_fixture;
@@ -27,13 +26,13 @@ long occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-// The next start, itself stopped at each of its file changes in turn until one
-// gets through. The number of stops it took.
-int recoverUntilThrough(const ScratchDir& dir) {
+// The next start of quibdrp, itself stopped at each of its file changes in turn
+// until one gets through. The number of stops it took.
+int startUntilThrough(const ScratchDir& dir) {
     for (int stop = 1;; ++stop) {
         auto options = optionsFor(dir, "x");
         options.stopAtFileChange = stop;
-        if (!runAfterStartup(options, [] { recoverPendingHandover(); }).crashed) return stop - 1;
+        if (!runProgram(options).crashed) return stop - 1;
     }
 }
 
@@ -51,7 +50,7 @@ TEST(HandoverRecovery, AHandOverStoppedAtAnyFileChangeLosesNothing) {
         else EXPECT_TRUE(hasEvent(handOver, "exec quibmnp 1"));
         // Also after a hand-over that went through: quibmnp may have died before
         // its first change.
-        killPoints += recoverUntilThrough(dir);
+        killPoints += startUntilThrough(dir);
         const std::string now = dir.read("quib.96");
         for (const Trip* trip : {&hannover, &kiel, &bremen}) {
             const long copies = occurrences(now, record(*trip));
