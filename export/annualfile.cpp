@@ -29,12 +29,7 @@ bool onlyLineEnds(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == ' '; });
 }
 
-long lineEndsIn(std::string_view text) {
-    long count = 0;
-    for (const char* c = text.data(); (c = static_cast<const char*>(std::memchr(c, '\n', std::size_t(text.data() + text.size() - c)))) != nullptr; ++c)
-        ++count;
-    return count;
-}
+long lineEndsIn(std::string_view text) { return long(std::count(text.begin(), text.end(), '\n')); }
 
 }  // namespace
 

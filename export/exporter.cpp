@@ -128,6 +128,8 @@ void writeEnd(Run& run) {
 void exportRecords(Run& run, AnnualFileReader& reader) {
     RecordText record;
     ReportRow row;
+    const bool reportTable = run.options.format == ExportFormat::csv && !run.options.expenses;
+    const RowDetail detail = reportTable ? RowDetail::report : RowDetail::everything;
     // Each record is read into the runtime's report and computed there, as for its
     // printout; the computation is safe on any field texts, so it may come first.
     while (nextRecord(reader, record)) {
@@ -143,7 +145,7 @@ void exportRecords(Run& run, AnnualFileReader& reader) {
             reportDamage(run, record, fault.field, fault.problem);
             continue;
         }
-        fillReportRow(report, record.position, row);
+        fillReportRow(report, record.position, detail, row);
         writeRow(run, row);
     }
 }

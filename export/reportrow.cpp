@@ -58,7 +58,7 @@ void copyTexts(const TravelReport& r, ReportRow& row) {
     row.kmDriven = row.kmAtReturn - row.kmAtDeparture;
 }
 
-void copyStretches(const TravelReport& r, ReportRow& row) {
+void copyStretches(const TravelReport& r, RowDetail detail, ReportRow& row) {
     row.stretches.resize(std::size_t(trip.extraCountries + 1));
     row.perDiemByRate.clear();
     row.overnightByRate.clear();
@@ -66,18 +66,19 @@ void copyStretches(const TravelReport& r, ReportRow& row) {
         const Stretch& s = r.stretches[i];
         CountryStretch& out = row.stretches[std::size_t(i)];
         assignFieldAsUtf8(out.country, s.country);
+        addAtRate(row.perDiemByRate, amounts.vatRate[i], amounts.perDiem[i], amounts.perDiemVat[i]);
+        addAtRate(row.overnightByRate, amounts.vatRate[i], amounts.overnight[i], amounts.overnightVat[i]);
+        if (detail == RowDetail::report) continue;
         assignIsoDate(out.startDate, r.year, s.startDate);
         out.perDiemRate = textToDouble(s.perDiemRate);
         out.overnightRate = textToDouble(s.overnightRate);
         out.vatRate = textToDouble(s.countryVatRate);
         out.breakfasts = int(textToInteger(s.breakfasts));
         out.mainMeals = int(textToInteger(s.mainMeals));
-        addAtRate(row.perDiemByRate, amounts.vatRate[i], amounts.perDiem[i], amounts.perDiemVat[i]);
-        addAtRate(row.overnightByRate, amounts.vatRate[i], amounts.overnight[i], amounts.overnightVat[i]);
     }
 }
 
-void copyAmounts(const TravelReport& r, ReportRow& row) {
+void copyAmounts(const TravelReport& r, RowDetail detail, ReportRow& row) {
     row.days = trip.returnDay - trip.startDay[0] + 1;
     row.perDiemGross = amounts.perDiemTotal;
     row.perDiemVat = amounts.perDiemVatTotal;
@@ -85,9 +86,9 @@ void copyAmounts(const TravelReport& r, ReportRow& row) {
     row.overnightVat = amounts.overnightVatTotal;
     row.kmGross = amounts.kmGross;
     row.kmVat = amounts.kmVat;
-    row.expenses.resize(std::size_t(trip.expenseLineCount));
-    for (int i = 0; i < trip.expenseLineCount; ++i) {
-        ExpenseItem& item = row.expenses[std::size_t(i)];
+    row.expenses.resize(detail == RowDetail::everything ? std::size_t(trip.expenseLineCount) : 0);
+    for (std::size_t i = 0; i < row.expenses.size(); ++i) {
+        ExpenseItem& item = row.expenses[i];
         assignFieldAsUtf8(item.text, r.expenses[i].expenseText);
         item.gross = amounts.expenseGross[i];
         item.vatRate = amounts.expenseVatRate[i];
@@ -101,9 +102,9 @@ void copyAmounts(const TravelReport& r, ReportRow& row) {
 
 }  // namespace
 
-void fillReportRow(const TravelReport& r, int position, ReportRow& row) {
+void fillReportRow(const TravelReport& r, int position, RowDetail detail, ReportRow& row) {
     row.position = position;
     copyTexts(r, row);
-    copyStretches(r, row);
-    copyAmounts(r, row);
+    copyStretches(r, detail, row);
+    copyAmounts(r, detail, row);
 }

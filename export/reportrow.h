@@ -39,7 +39,11 @@ struct ReportRow {
     double expenseGross = 0, expenseVat = 0, totalGross = 0, totalVat = 0;
 };
 
+// How much of a report a form writes: its own texts, dates, countries and sums
+// (the row of the report table), or also every stretch's rates and every expense.
+enum class RowDetail { report, everything };
+
 // Fills `row` (whose room is reused from report to report) with the report `r`, a
 // checked record of the annual file at `position`, and its figures as the runtime's
 // computeReportFigures left them in `trip` and `amounts`: those of its printout.
-void fillReportRow(const TravelReport& r, int position, ReportRow& row);
+void fillReportRow(const TravelReport& r, int position, RowDetail detail, ReportRow& row);
