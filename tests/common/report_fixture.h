@@ -23,17 +23,12 @@
 namespace report_fixture {
 
 using testing_support::exact;
+using testing_support::padded;
 using testing_support::ScratchDir;
 using testing_support::toCp437;
 using testing_support::toUtf8;
 using testing_support::typed;
 using testing_support::WorkingIn;
-
-// A text (UTF-8 here) in CP437, blank-padded to the width of its field.
-inline std::string padded(std::string_view utf8, std::size_t width) {
-    const std::string text = toCp437(utf8);
-    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
-}
 
 // Lines joined by CR LF, as the text-mode stream writes them; no line end at the end.
 inline std::string dosLines(std::initializer_list<std::string> lines) {

@@ -16,8 +16,7 @@ std::string lastInputsFile() {
                        "\r\n" + padded("Köln", 60) + "\r\n" + padded("Kundenbesuch", 60) +
                        "\r\nInland\r\nFrankreich\r\n\r\n\r\n\r\n1 ^2 ^0 ^1 ^^^^^^^07.30^18.45\r\n";
     for (int line = 0; line < 20; ++line) text += "^^\r\n";
-    text += "54321  ^0.52 ^15   \r\n^j¡";
-    return toCp437(text);
+    return text + toCp437("54321  ^0.52 ^15   \r\n^j¡");
 }
 
 struct Recalled {
@@ -47,7 +46,7 @@ TEST(Page1Recall, EveryFieldOfARoute) {
     ASSERT_EQ(result.snapshots.size(), std::size_t(fields));
     for (int field = 0; field < fields; ++field) {
         const Recalled& r = expected[field];
-        EXPECT_EQ(cells(result.snapshots[field], r.row, r.column, r.width), padded(r.text, std::size_t(r.width)))
+        EXPECT_EQ(cells(result.snapshots[field], r.row, r.column, r.width), toUtf8(padded(r.text, std::size_t(r.width))))
             << "snapshot " << field;
     }
     // Recalled values are offered for editing: the number in the input colour,

@@ -29,6 +29,7 @@ namespace quibmnp_fixture {
 using namespace testing_support::program_files;
 using testing_support::hasEvent;
 using testing_support::optionsFor;
+using testing_support::padded;
 using testing_support::ScratchDir;
 using testing_support::toCp437;
 using testing_support::toUtf8;
@@ -84,11 +85,6 @@ inline const std::string domesticReturn = "{Enter}3 5{Enter}17 3{Enter}";
 inline const std::string meals = "1{Enter}{Enter}";
 }  // namespace keys
 
-// UTF-8 text padded with blanks to `width` characters, as a field holds it.
-inline std::string padded(std::string_view text, std::size_t width) {
-    return std::string(text) + std::string(width - toCp437(text).size(), ' ');
-}
-
 // The record of the domestic two-day trip of `keys` (Erika Muster, 2 May 08.00 to
 // 3 May 17.30, 350 km, one breakfast) in the annual-file form. `blankPadded`: as
 // quibdrp hands it over, with the unused countries and expense items in blanks.
@@ -102,7 +98,7 @@ inline std::string domesticTripRecord(std::string_view destination, bool blankPa
     for (int stretch = 1; stretch < 5; ++stretch) text += country + "^^^\r\n";
     text += "1 ^0 ^^^^^^^^^08.00^17.30\r\n";
     for (int line = 0; line < 20; ++line) text += expense + "\r\n";
-    return toCp437(text + "12000  ^12350  ^0.52 ^15   \r\nn^n^n\r\n267.1^34.83913¡");
+    return text + toCp437("12000  ^12350  ^0.52 ^15   \r\nn^n^n\r\n267.1^34.83913¡");
 }
 
 // The whole program as main() runs it, with its start argument (nullptr for none).

@@ -24,6 +24,7 @@ namespace quibdrp_fixture {
 using namespace testing_support::program_files;
 using testing_support::hasEvent;
 using testing_support::optionsFor;
+using testing_support::padded;
 using testing_support::ScratchDir;
 using testing_support::toCp437;
 using testing_support::toUtf8;
@@ -47,11 +48,6 @@ struct Trip {
     std::string_view destination = "Hannover";
     std::string_view number = "1";
 };
-
-inline std::string padded(std::string_view text, std::size_t width) {
-    const std::string bytes = toCp437(text);
-    return bytes + std::string(width > bytes.size() ? width - bytes.size() : 0, ' ');
-}
 
 // One report of 1996 in the annual-file form the record writer gives it: a two-day
 // domestic trip with 350 km, one breakfast, no further expenses. `blankPadded`: as

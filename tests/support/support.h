@@ -14,6 +14,13 @@ namespace testing_support {
 std::string toCp437(std::string_view utf8);
 std::string toUtf8(std::string_view cp437Bytes);
 
+// A text (UTF-8 here) in CP437, blank-padded to the width of its field: a field of
+// a data file as the programs write it.
+inline std::string padded(std::string_view utf8, std::size_t width) {
+    const std::string text = toCp437(utf8);
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
 // A typed field: the text (UTF-8 here, CP437 in the field), blank-padded to the
 // width of its input field as the line editor leaves it.
 template <std::size_t N>
