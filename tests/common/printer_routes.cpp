@@ -33,7 +33,7 @@ TEST(PrinterRoutes, EachPrintoutBecomesAPdfFileInTheFolder) {
     ScratchDir dir;
     dir.write("quib.prt", "LPT1 pdf ausdrucke\r\n");
     std::filesystem::create_directory(dir.file("ausdrucke"));
-    const auto result = runIn(dir.path, [] {
+    const auto result = runPrintout(dir, [] {
         const bool first = printReport(), second = printReport();
         platform::exitProcess(first && second ? 0 : 1);
     });
@@ -51,7 +51,7 @@ TEST(PrinterRoutes, ABatchOfReportsIsOnePdfFile) {
     minimalReport();
     ScratchDir dir;
     dir.write("quib.prt", "LPT1 pdf .\r\n");
-    runIn(dir.path, [] {
+    runPrintout(dir, [] {
         beginPrintJob(PrintJobKind::reportBatch);
         printReport();
         printReport();
@@ -66,7 +66,7 @@ TEST(PrinterRoutes, ASpoolFileGetsTheBytesOfThePrinter) {
     const std::string spooled = printedReport();
     ScratchDir dir;
     dir.write("quib.prt", "Drucker fuer Listen:\r\nLPT1   datei   ausgabe.prn  \r\n");
-    runIn(dir.path, [] { printReport(); });
+    runPrintout(dir, [] { printReport(); });
     EXPECT_EQ(dir.read("ausgabe.prn"), spooled);
     EXPECT_FALSE(dir.exists("lpt1.prn"));
 }
@@ -77,7 +77,7 @@ TEST(PrinterRoutes, LinesOfAnotherFormKeepTheStandardRoute) {
     for (const char* line : {"LPT1 pdf", "LPT1 fax nummer", "LPT4 pdf .", "LPT1 standard x", "lpt1 pdf ."}) {
         ScratchDir dir;
         dir.write("quib.prt", std::string(line) + "\r\n");
-        runIn(dir.path, [] { printReport(); });
+        runPrintout(dir, [] { printReport(); });
         EXPECT_EQ(dir.read("lpt1.prn"), spooled) << line;
     }
 }
@@ -102,7 +102,7 @@ TEST(PrinterRoutes, TheReadyTestAsksTheRoute) {
         std::filesystem::create_directory(dir.file("ausdrucke"));
         dir.write("datei", "");
         dir.write("quib.prt", std::string(c.route) + "\r\n");
-        const auto result = runIn(dir.path, [] {
+        const auto result = runPrintout(dir, [] {
             loadPrinterRoutes();
             platform::exitProcess(platform::printerStatus(1) & 8);
         });
@@ -116,7 +116,7 @@ TEST(PrinterRoutes, APrintoutThatCannotBeRenderedLeavesNoFile) {
     dir.write("quib.prt", "LPT1 pdf ausdrucke\r\n");
     std::filesystem::create_directory(dir.file("ausdrucke"));
     // The folder vanishes while the printout is written: the PDF cannot be named.
-    const auto result = runIn(dir.path, [] {
+    const auto result = runPrintout(dir, [] {
         const bool opened = openPrinter(PrintJobKind::report);
         std::filesystem::remove_all("ausdrucke");
         printText("Zeile\n");

@@ -109,7 +109,7 @@ TEST(PrinterStream, OpensThePortOfTheSettingForAppending) {
     exact(settings.printerPort, "LPT2");
     ScratchDir dir;
     dir.write("lpt2.prn", "earlier\r\n");
-    runIn(dir.path, [] {
+    runPrintout(dir, [] {
         if (!openPrinter(PrintJobKind::report)) return;
         printTextLine("later");
         closePrinter();
@@ -121,7 +121,7 @@ TEST(PrinterStream, OpensThePortOfTheSettingForAppending) {
 TEST(PrinterStream, NothingIsWrittenWithoutAnOpenPrinter) {
     plainSettings();
     ScratchDir dir;
-    runIn(dir.path, [] {
+    runPrintout(dir, [] {
         printTextLine("lost");
         printSeparator();
     });

@@ -17,6 +17,7 @@
 #include "common/report.h"
 #include "common/settings.h"
 #include "platform/headless.h"
+#include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
 
 namespace printout_fixture {
@@ -75,11 +76,10 @@ inline void addExpense(int row, std::string_view text, double gross, double rate
     trip.expenseLineCount = std::max(trip.expenseLineCount, row + 1);
 }
 
-// Runs body in a headless child whose current directory is `directory`.
-inline platform::headless::Result runIn(const std::string& directory, const std::function<void()>& body) {
-    platform::headless::Options options;
-    options.directory = directory;
-    const auto result = platform::headless::run(options, body);
+// Runs body in a headless child in the directory; a printout never crashes.
+inline platform::headless::Result runPrintout(const testing_support::ScratchDir& dir,
+                                              const std::function<void()>& body) {
+    const auto result = testing_support::runIn(dir, "", body);
     EXPECT_FALSE(result.crashed);
     return result;
 }
@@ -87,7 +87,7 @@ inline platform::headless::Result runIn(const std::string& directory, const std:
 // The bytes that body sends to the printer port LPT1 of a fresh directory.
 inline std::string printedBy(const std::function<void()>& body) {
     testing_support::ScratchDir dir;
-    runIn(dir.path, body);
+    runPrintout(dir, body);
     return dir.read("lpt1.prn");
 }
 

@@ -223,7 +223,7 @@ TEST(ReportPrintout, SevenBitPrintoutLeavesTheTypedTextsAsTheyWere) {
     exact(headerLines.line2, "Büro [Nord] {3}");
     const std::string before = userTexts();
     ScratchDir dir;
-    const auto result = runIn(dir.path, [&before] {
+    const auto result = runPrintout(dir, [&before] {
         printReport();
         platform::exitProcess(userTexts() == before ? 0 : 1);
     });
@@ -238,8 +238,8 @@ TEST(ReportPrintout, ConsecutivePrintoutsAccumulateInTheFallbackFile) {
     const std::string one = printedReport();
     ASSERT_FALSE(one.empty());
     ScratchDir dir;
-    runIn(dir.path, [] { printReport(); });
-    runIn(dir.path, [] { printReport(); });
+    runPrintout(dir, [] { printReport(); });
+    runPrintout(dir, [] { printReport(); });
     EXPECT_EQ(dir.read("lpt1.prn"), one + one);
 }
 
@@ -248,10 +248,10 @@ TEST(ReportPrintout, PrinterThatCannotBeOpenedPrintsNothing) {
     const auto printReportOrFail = [] { platform::exitProcess(printReport() ? 0 : 1); };
     ScratchDir blocked;
     std::filesystem::create_directory(blocked.file("lpt1.prn"));  // the port's file cannot be opened
-    EXPECT_EQ(runIn(blocked.path, printReportOrFail).exitCode, 1);
+    EXPECT_EQ(runPrintout(blocked, printReportOrFail).exitCode, 1);
     exact(settings.printerPort, "PRN");  // names no port
     ScratchDir unnamed;
-    EXPECT_EQ(runIn(unnamed.path, printReportOrFail).exitCode, 1);
+    EXPECT_EQ(runPrintout(unnamed, printReportOrFail).exitCode, 1);
     EXPECT_FALSE(unnamed.exists("lpt1.prn"));
 }
 

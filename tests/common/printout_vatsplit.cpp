@@ -103,7 +103,7 @@ TEST(VatSplit, ListModeStartsANewPageOnlyWhenTheTableDoesNotFit) {
 TEST(VatSplit, ListModeCountsThePageAndItsLines) {
     plainSettings();
     testing_support::ScratchDir dir;
-    const auto result = runIn(dir.path, [] {
+    const auto result = runPrintout(dir, [] {
         ListPage page{28, 2, "Jahres-Reiseabrechnung 1996"};
         if (openPrinter(PrintJobKind::yearList)) printVatSplit(VatSplitMode::list, listTable(), &page);
         closePrinter();

@@ -3,6 +3,7 @@
 // recorded, and the text of screen cells.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@ namespace testing_support {
 
 // A headless run in the scratch directory with the key script.
 platform::headless::Options optionsFor(const ScratchDir& dir, std::string keys = "");
+// Runs body headless in the scratch directory with the key script.
+inline platform::headless::Result runIn(const ScratchDir& dir, const std::string& keys,
+                                        const std::function<void()>& body) {
+    return platform::headless::run(optionsFor(dir, keys), body);
+}
 
 // What the code of the run wrote through platform::writeStandardOutput, one entry
 // for each call, in order (UTF-8).

@@ -19,6 +19,7 @@ namespace screen_fixture {
 
 using testing_support::hasEvent;
 using testing_support::optionsFor;
+using testing_support::runIn;
 using testing_support::said;
 using testing_support::ScratchDir;
 using testing_support::textAt;
@@ -74,11 +75,5 @@ inline void expectScreen(const std::string& name, const platform::ScreenCells& c
 // Inside a headless run: hands a value (CP437) to the test as a line of standard
 // output, which the run records in UTF-8 and said() gives back.
 inline void say(const std::string& text) { platform::writeStandardOutput(text); }
-
-// A headless run in the scratch directory with the key script.
-inline platform::headless::Result runIn(const ScratchDir& dir, const std::string& keys,
-                                        const std::function<void()>& body) {
-    return platform::headless::run(optionsFor(dir, keys), body);
-}
 
 }  // namespace screen_fixture
