@@ -60,12 +60,15 @@ inline constexpr std::string_view factorFile =
     "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0.3\r\n0.3\r\n0.5\r\n0.5\r\n0.8\r\n0.8\r\n"
     "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";
 
-// What every start-up of these tests reads: quib.cfg with `config`, the company
-// header, the colours and the per diem factors.
-inline void writeStartupFiles(const ScratchDir& dir, const std::string& config) {
+inline constexpr std::string_view headerFileText = "Prüfstelle GmbH¡Teststraße 1, 12345 Musterstadt¡";
+
+// What every start-up of the tests reads: quib.cfg with `config` (CP437), the
+// address header and the colour sets (UTF-8 here), and the per diem factors.
+inline void writeStartupFiles(const ScratchDir& dir, const std::string& config,
+                              std::string_view colours = colourLine, std::string_view header = headerFileText) {
     dir.write("quib.cfg", config);
-    dir.write("quib.knd", toCp437("Prüfstelle GmbH¡Teststraße 1, 12345 Musterstadt¡"));
-    dir.write("quib.frb", toCp437(colourLine));
+    dir.write("quib.knd", toCp437(header));
+    dir.write("quib.frb", toCp437(colours));
     dir.write("quib.fkt", factorFile);
 }
 

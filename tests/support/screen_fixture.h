@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "tests/support/headless_runs.h"
+#include "tests/support/program_files.h"
 #include "tests/support/support.h"
 
 namespace screen_fixture {
@@ -42,11 +43,9 @@ inline const char* const settingsLine =
 
 inline const char* const headerFile = "Muster GmbH, Musterweg 1¡Telefon 01234 5678¡";
 
-// Writes quib.cfg, quib.knd and quib.frb (UTF-8 text given, CP437 written).
+// The start-up files with these settings (UTF-8 here), header and colour sets.
 inline void writeStartupFiles(const ScratchDir& dir, const std::string& settings = settingsLine) {
-    dir.write("quib.cfg", toCp437(settings));
-    dir.write("quib.knd", toCp437(headerFile));
-    dir.write("quib.frb", toCp437(colourSets));
+    testing_support::program_files::writeStartupFiles(dir, toCp437(settings), colourSets, headerFile);
 }
 
 // One letter per colour role; "." for attribute 7 (the end screen), "?" otherwise.
