@@ -115,7 +115,7 @@ TEST(Startup, ReadsSettingsHeaderAndColourSetThree) {
     });
     const Fields expected = {"0 1 1 1 0 1 3 0 1 0 1 1 0 1 1", "27 69 |27 70 |15 |18 |5|LPT2|15",
                              "[      ] Muster GmbH, Musterweg 1 | Telefon 01234 5678",
-                             "2 30 48 112 11 79 47 8 3 Prüfsatz", "2 0"};
+                             "7 15 48 112 30 79 113 8 3 Prüfsatz", "2 0"};
     EXPECT_EQ(said(result), expected);
 }
 

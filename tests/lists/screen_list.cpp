@@ -65,7 +65,7 @@ TEST_P(ScreenList, WritesQuibTmpAndShowsIt) {
     namespace headless = platform::headless;
     testing_support::expectGolden(name + ".txt", headless::screenText(result.snapshots[0].cells) + "\n");
     testing_support::expectGolden(
-        name + ".attr", headless::attributeMap(result.snapshots[0].cells, screen_fixture::roleLetter) + "\n");
+        name + ".attr", headless::attributeMap(result.snapshots[0].cells, testing_support::program_files::attributeLegend) + "\n");
     // Back in the menu's frame: the title bar is cleared.
     EXPECT_EQ(headless::rowText(result.finalScreen.cells, 1), std::string(80, ' '));
 }

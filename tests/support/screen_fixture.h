@@ -26,15 +26,16 @@ using testing_support::ScratchDir;
 using testing_support::textAt;
 using testing_support::toCp437;
 
-// Colour set 3, the one in force with the settings below: every role distinct.
-inline constexpr int textAttr = 0x02, inputAttr = 0x1E, boxAttr = 0x30, menuAttr = 0x70;
-inline constexpr int promptAttr = 0x0B, messageAttr = 0x4F, titleAttr = 0x2F, shadowAttr = 0x08;
+// Colour set 3, the one in force with the settings below: every role distinct, with
+// the attributes of the programs' test colours, so that one legend names them all.
+inline constexpr int textAttr = 0x07, inputAttr = 0x0F, boxAttr = 0x30, menuAttr = 0x70;
+inline constexpr int promptAttr = 0x1E, messageAttr = 0x4F, titleAttr = 0x71, shadowAttr = 0x08;
 
 inline const char* const colourSets =
     "07 0F 70 70 07 70 70 07 0 Monochrom\n"
     "17 1E 30 70 70 4F 3F 08 1 Blau\n"
     "0A 0E 20 2F 2E 4F 2F 08 2 Grün\n"
-    "02 1E 30 70 0B 4F 2F 08 3 Prüfsatz\n"
+    "07 0F 30 70 1E 4F 71 08 3 Prüfsatz\n"
     "70 1F 0F 30 0E 4F 0F 08 7 Grau\n";
 
 // Colour set 3, error signal "kurz", left margin 5, port LPT2.
@@ -48,27 +49,11 @@ inline void writeStartupFiles(const ScratchDir& dir, const std::string& settings
     testing_support::program_files::writeStartupFiles(dir, toCp437(settings), colourSets, headerFile);
 }
 
-// One letter per colour role; "." for attribute 7 (the end screen), "?" otherwise.
-inline char roleLetter(int attribute) {
-    switch (attribute) {
-    case textAttr: return 't';
-    case inputAttr: return 'i';
-    case boxAttr: return 'b';
-    case menuAttr: return 'm';
-    case promptAttr: return 'p';
-    case messageAttr: return 'M';
-    case titleAttr: return 'T';
-    case shadowAttr: return 's';
-    case 0x07: return '.';
-    default: return '?';
-    }
-}
-
 // The screen's text and its attribute map against tests/golden/common/<name>.txt/.attr.
 inline void expectScreen(const std::string& name, const platform::ScreenCells& cells) {
     namespace headless = platform::headless;
     testing_support::expectGolden("common/" + name + ".txt", headless::screenText(cells) + "\n");
-    testing_support::expectGolden("common/" + name + ".attr", headless::attributeMap(cells, roleLetter) + "\n");
+    testing_support::expectGolden("common/" + name + ".attr", headless::attributeMap(cells, testing_support::program_files::attributeLegend) + "\n");
 }
 
 // Inside a headless run: hands a value (CP437) to the test as a line of standard
