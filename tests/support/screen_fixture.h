@@ -1,6 +1,6 @@
 // Shared pieces of the screen tests of the runtime and of the programs' dialogs: the
 // data files of a start-up in a scratch directory (a test colour set whose roles all
-// have their own attribute), the role legend of the attribute maps, golden screens,
+// have their own attribute, named by program_files.h's legend), golden screens,
 // and the channel through which code running under the headless console reports
 // values back to the test.
 #pragma once
