@@ -136,3 +136,35 @@ TEST(ExportGoldenTest, BookingsOfEachReportAddUpToItsTotal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The accounts file decides: a traveller's own contra account, and a rate without a
+// VAT key booked without one and said on standard error.
+TEST(ExportGoldenTest, AccountsFileGivesContraAccountsAndVatKeys) {
+    ScratchDir dir;
+    prepare(dir, "94");
+    dir.write("quib.ktn", testing_support::toCp437("# Konten\nBerater^1234\nMandant^56\nWaehrung^DEM\nKontenrahmen^03\n"
+                                                  "Tagegeld^4664\nUebernachtung^4666\nkm-Geld^4668\nAusgaben^4660\n"
+                                                  "Gegenkonto^1740\nReisender^Müller, Hans^1741\nMwSt^7^8\n"));
+    const ExportResult result = runExport(dir, optionsFor("1994", ExportFormat::datev));
+    EXPECT_EQ(result.exitCode, exitExported);
+    EXPECT_EQ(result.messages,
+              "Hinweis: quib.ktn nennt keinen BU-Schlüssel für 15 %; diese Beträge sind ohne Steuerschlüssel gebucht.\n");
+    const std::vector<std::string> lines = split(result.output, "\r\n");
+    const std::vector<std::string> header = fieldsOf(lines[0]);
+    EXPECT_EQ((std::vector<std::string>{header[10], header[11]}), (std::vector<std::string>{"1234", "56"}));
+    int muller = 0, others = 0;
+    for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+        const std::vector<std::string> fields = fieldsOf(lines[i]);
+        // Reports 1 and 3 of the fixture are Müller's.
+        const bool ofMuller = fields[10] == "\"1\"" || fields[10] == "\"3\"";
+        EXPECT_EQ(fields[7], ofMuller ? "1741" : "1740") << lines[i];
+        EXPECT_EQ(fields[8], "") << lines[i];  // 15 % and 0 % have no key here
+        ++(ofMuller ? muller : others);
+    }
+    EXPECT_GT(muller, 0);
+    EXPECT_GT(others, 0);
+}
+
+}  // namespace
