@@ -19,6 +19,13 @@ using namespace report_fixture;
 
 namespace {
 
+// The factors of these computations: 25 for 0 to 24 hours, finer than the delivered
+// ones, among them 0.7 (a 32-bit float just below 0.7) for 13 to 16 hours and 0.8
+// for 17 and 18 hours.
+constexpr const char* factorFile =
+    "0 0.1 0.1 0.2 0.2 0.25 0.25 0.3 0.3 0.4 0.4 0.5 0.5\n"
+    "0.7 0.7 0.7 0.7 0.8 0.8 0.9 0.9 1 1 1 1\n";
+
 std::string cents(double amount) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", amount);

@@ -10,8 +10,10 @@
 #include "common/settings.h"
 #include "common/validate.h"
 #include "tests/common/report_fixture.h"
+#include "tests/support/program_files.h"
 
 using namespace report_fixture;
+using testing_support::program_files::factorFile;
 
 namespace {
 

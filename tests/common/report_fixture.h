@@ -71,10 +71,4 @@ inline std::string screenText(int row, int column, int width) {
     return testing_support::textAt(platform::screenMemory(), row, column, width);
 }
 
-// A quib.fkt of 25 factors for 0 to 24 hours, among them 0.7 (a 32-bit float just
-// below 0.7) for 13 to 16 hours and 0.8 for 17 and 18 hours.
-inline const char* const factorFile =
-    "0 0.1 0.1 0.2 0.2 0.25 0.25 0.3 0.3 0.4 0.4 0.5 0.5\n"
-    "0.7 0.7 0.7 0.7 0.8 0.8 0.9 0.9 1 1 1 1\n";
-
 }  // namespace report_fixture
