@@ -9,10 +9,12 @@
 #include "common/datafiles.h"
 #include "common/lineedit.h"
 #include "common/messages.h"
+#include "common/printer.h"
 #include "common/report.h"
 #include "common/screen.h"
 #include "common/settings.h"
 #include "platform/console.h"
+#include "platform/printjobs.h"
 #include "platform/system.h"
 
 void resetRuntimeState() {
@@ -25,6 +27,9 @@ void resetRuntimeState() {
     resetAllowancesState();
     resetCalendarState();
     resetChainingState();
+    // No printout stays open, and the ports' routes are read afresh from quib.prt.
+    endPrintJob();
+    platform::resetPrinterRoutes();
 }
 
 void startRuntime(ProgramKind kind, const char* firstArgument) {
