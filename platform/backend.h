@@ -28,6 +28,9 @@ std::string displayRow(const ScreenCells& cells, int row);
 // All of bytes in as few write() calls as the descriptor allows; false on an error
 // (errno tells which). descriptors.cpp
 bool writeFully(int descriptor, std::string_view bytes);
+// Errors of the device rather than of the program (EIO, a full disk, ...): the
+// critical errors of old. descriptors.cpp
+bool isDeviceError(int error);
 
 // ---- files held in memory (memoryfiles.cpp, see holdFileInMemory) ----------------
 

@@ -1,4 +1,5 @@
-// Writing to a file descriptor without losing a part to a short write or a signal.
+// Writing to a file descriptor without losing a part to a short write or a signal,
+// and which of its errors are the device's.
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,10 @@ bool writeFully(int descriptor, std::string_view bytes) {
         done += std::size_t(count);
     }
     return true;
+}
+
+bool isDeviceError(int error) {
+    return error == EIO || error == ENOSPC || error == EDQUOT || error == EFBIG || error == ENXIO;
 }
 
 }  // namespace platform

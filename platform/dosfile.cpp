@@ -158,11 +158,6 @@ ssize_t readStream(void* cookie, char* buffer, std::size_t size) {
     return stream.binary ? readBinary(stream, buffer, size) : readText(stream, buffer, size);
 }
 
-// Errors of the device rather than of the program: the critical errors of old.
-bool isDeviceError(int error) {
-    return error == EIO || error == ENOSPC || error == EDQUOT || error == EFBIG || error == ENXIO;
-}
-
 // A write did not complete: the file goes back to its length at the opening (a
 // device such as a printer port cannot be cut and keeps what it got), the stream
 // writes nothing more, and a device error is the critical error.

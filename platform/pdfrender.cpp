@@ -97,19 +97,6 @@ char32_t printedCharacter(const PrintRendering& rendering, unsigned char byte) {
     return cp437::toUnicode(byte);
 }
 
-void appendUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text += char(code);
-    } else if (code < 0x800) {
-        text += char(0xC0 | (code >> 6));
-        text += char(0x80 | (code & 0x3F));
-    } else {
-        text += char(0xE0 | (code >> 12));
-        text += char(0x80 | ((code >> 6) & 0x3F));
-        text += char(0x80 | (code & 0x3F));
-    }
-}
-
 // Draws characters first to last, all of one print mode, from column position x.
 void drawRun(PdfDocument& document, const std::vector<Glyph>& glyphs, std::size_t first,
              std::size_t last, double x, double baseline) {
@@ -117,7 +104,7 @@ void drawRun(PdfDocument& document, const std::vector<Glyph>& glyphs, std::size_
     cairo_scaled_font_t* font = document.fonts[fontIndex(mode.bold, mode.condensed)];
     const double pitch = mode.condensed ? condensedPitch : normalPitch;
     std::string text;
-    for (std::size_t i = first; i < last; ++i) appendUtf8(text, glyphs[i].code);
+    for (std::size_t i = first; i < last; ++i) cp437::appendUtf8(text, glyphs[i].code);
     cairo_glyph_t* placed = nullptr;
     int placedCount = 0;
     cairo_text_cluster_t* clusters = nullptr;

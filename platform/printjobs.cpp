@@ -46,8 +46,6 @@ const char* kindName(PrintJobKind kind) {
     return "Ausdruck";
 }
 
-bool isDeviceError(int error) { return error == EIO || error == ENOSPC || error == EDQUOT || error == EFBIG; }
-
 bool toFolderFile(void* target, const unsigned char* data, unsigned int length) {
     auto& printout = *static_cast<PdfPrintout*>(target);
     const std::string_view bytes(reinterpret_cast<const char*>(data), length);
