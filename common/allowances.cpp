@@ -5,6 +5,7 @@
 #include "common/allowances.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -31,11 +32,18 @@ struct StretchFigures {
     double rate = 0, overnightRate = 0, vatRate = 0, breakfasts = 0, mainMeals = 0;
 };
 
-StretchFigures figuresOf(int i) {
-    const Stretch& stretch = report.stretches[i];
-    return {textToDouble(stretch.perDiemRate), textToDouble(stretch.overnightRate),
-            textToDouble(stretch.countryVatRate), textToDouble(stretch.breakfasts),
-            textToDouble(stretch.mainMeals)};
+// Those of the stretches in use, each field read once for the whole computation.
+using TripStretches = std::array<StretchFigures, stretchCount>;
+
+TripStretches readStretchFigures() {
+    TripStretches figures{};
+    for (int i = 0; i <= trip.extraCountries; ++i) {
+        const Stretch& stretch = report.stretches[i];
+        figures[std::size_t(i)] = {textToDouble(stretch.perDiemRate), textToDouble(stretch.overnightRate),
+                                   textToDouble(stretch.countryVatRate), textToDouble(stretch.breakfasts),
+                                   textToDouble(stretch.mainMeals)};
+    }
+    return figures;
 }
 
 double vatContained(double gross, double rate) { return rate * gross / (vatBase + rate); }
@@ -82,8 +90,7 @@ int countExpenseLines() {
 }
 
 // One-day, same-day and single-country trips: everything is earned in stretch 0.
-void setPerDiemOfDepartureCountry(double perDiem) {
-    const StretchFigures s = figuresOf(0);
+void setPerDiemOfDepartureCountry(double perDiem, const StretchFigures& s) {
     perDiem += s.rate * s.breakfasts * -breakfastShare + s.rate * s.mainMeals * -mainMealShare;
     amounts.perDiem[0] = amounts.perDiemTotal = perDiem;
     amounts.vatRate[0] = s.vatRate;
@@ -92,10 +99,10 @@ void setPerDiemOfDepartureCountry(double perDiem) {
 
 // Several countries: a new country starts at 00.00 of its first day, so only the
 // departure and the return day are partial days.
-void setPerDiemOfEachCountry() {
+void setPerDiemOfEachCountry(const TripStretches& figures) {
     const int z = trip.extraCountries;
     for (int i = 0; i <= z; ++i) {
-        const StretchFigures s = figuresOf(i);
+        const StretchFigures& s = figures[std::size_t(i)];
         double perDiem = 0;
         if (i == 0)
             perDiem = partialDay(hoursPerDay - trip.departureHours, s.rate) +
@@ -112,28 +119,30 @@ void setPerDiemOfEachCountry() {
     }
 }
 
-void computePerDiem() {
-    const double rate = figuresOf(0).rate;
+void computePerDiem(const TripStretches& figures) {
+    const StretchFigures& first = figures[0];
+    const double rate = first.rate;
     if (report.oneDayTrip[0] == 'j')
-        setPerDiemOfDepartureCountry(partialDay(hoursPerDay - trip.departureHours + trip.returnHours, rate));
+        setPerDiemOfDepartureCountry(partialDay(hoursPerDay - trip.departureHours + trip.returnHours, rate), first);
     else if (trip.returnDay == trip.startDay[0])
-        setPerDiemOfDepartureCountry(partialDay(trip.returnHours - trip.departureHours, rate));
+        setPerDiemOfDepartureCountry(partialDay(trip.returnHours - trip.departureHours, rate), first);
     else if (trip.extraCountries == 0)
         setPerDiemOfDepartureCountry(partialDay(hoursPerDay - trip.departureHours, rate) +
-                                     (trip.returnDay - trip.startDay[0] - 1) * rate +
-                                     partialDay(trip.returnHours, rate));
+                                         (trip.returnDay - trip.startDay[0] - 1) * rate +
+                                         partialDay(trip.returnHours, rate),
+                                     first);
     else
-        setPerDiemOfEachCountry();
+        setPerDiemOfEachCountry(figures);
 }
 
 // The nights of each stretch up to the start of the next one (or the return), at
 // the VAT rate the per diem left for the stretch.
-void computeOvernightAllowance() {
+void computeOvernightAllowance(const TripStretches& figures) {
     if (report.overnightAllowance[0] != 'j') return;
     const int z = trip.extraCountries;
     for (int i = 0; i <= z; ++i) {
         const int nights = (i < z ? trip.startDay[i + 1] : trip.returnDay) - trip.startDay[i];
-        amounts.overnight[i] = nights * figuresOf(i).overnightRate;
+        amounts.overnight[i] = nights * figures[std::size_t(i)].overnightRate;
         amounts.overnightVat[i] = vatContained(amounts.overnight[i], amounts.vatRate[i]);
         amounts.overnightTotal += amounts.overnight[i];
         amounts.overnightVatTotal += amounts.overnightVat[i];
@@ -173,8 +182,9 @@ double factorLookup(double hours) {
 void computeAllowances() {
     amounts = Amounts{};
     deriveTripFigures();
-    computePerDiem();
-    computeOvernightAllowance();
+    const TripStretches figures = readStretchFigures();
+    computePerDiem(figures);
+    computeOvernightAllowance(figures);
     computeKmMoney();
 }
 

@@ -3,6 +3,7 @@
 // of shifting every later field, and no field is cut silently.
 #include "common/recordtext.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -43,11 +44,16 @@ bool failAt(FieldScanner& scanner, RecordFault fault, std::size_t start) {
 bool takeField(FieldScanner& s, std::span<char> buffer, char expected) {
     ++s.field;
     const std::size_t start = s.pos;
-    while (s.pos < s.text.size() && !endsField(s.text[s.pos])) ++s.pos;
-    const std::size_t length = s.pos - start;
-    if (s.pos == s.text.size()) return failAt(s, RecordFault::noEndMark, start);
-    if (length + 1 > buffer.size()) return failAt(s, RecordFault::fieldTooLong, start);
-    s.text.copy(buffer.data(), length, start);
+    // The field is copied while it is scanned, as far as its buffer has room.
+    const std::size_t room = buffer.size() - 1;
+    std::size_t length = 0;
+    for (; s.pos < s.text.size() && !endsField(s.text[s.pos]); ++s.pos, ++length)
+        if (length < room) buffer[length] = s.text[s.pos];
+    if (s.pos == s.text.size() || length > room) {
+        // A field that is not taken stays empty, whatever of it was copied.
+        std::fill(buffer.begin(), buffer.end(), '\0');
+        return failAt(s, s.pos == s.text.size() ? RecordFault::noEndMark : RecordFault::fieldTooLong, start);
+    }
     buffer[length] = '\0';
     const char found = s.text[s.pos] == '\r' ? lineEnd : s.text[s.pos];
     ++s.pos;
