@@ -2,6 +2,7 @@
 // order mark, by which spreadsheets on the desktop recognise UTF-8 and show umlauts.
 #include "export/csv.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -12,8 +13,8 @@ namespace {
 constexpr const char* rowEnd = "\r\n";
 
 void appendQuoted(std::string& out, std::string_view text, char separator) {
-    const char special[] = {separator, '"', '\r', '\n', '\0'};
-    if (text.find_first_of(special) == std::string_view::npos) {
+    const auto special = [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(text.begin(), text.end(), special)) {
         out += text;
         return;
     }

@@ -2,7 +2,7 @@
 #include "export/numbertext.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -13,9 +13,24 @@ std::string withMark(std::string text, char decimalMark) {
     return text;
 }
 
-// Two decimals, rounded as printf's "%.2f" rounds (to_chars with a precision is
-// defined to give printf's text, and is many times faster).
+// The cents of a value whose product with 100 lies clearly away from a half cent:
+// the product's rounding error (below 2^-52 of it) cannot then carry it over a
+// half cent, so they are the cents printf rounds to. False for any other value.
+bool clearCents(double value, long long& cents) {
+    constexpr double largest = 1e15, margin = 1e-15;
+    const double scaled = value * 100.0;
+    if (!(std::fabs(scaled) < largest)) return false;
+    const double nearest = std::round(scaled);
+    if (0.5 - std::fabs(scaled - nearest) <= std::fabs(scaled) * margin) return false;
+    cents = static_cast<long long>(nearest);
+    return true;
+}
+
+// Two decimals, rounded as printf's "%.2f" rounds: from the cents where they are
+// clear, otherwise by to_chars with a precision, defined to give printf's text.
 std::string printed(double value) {
+    long long cents = 0;
+    if (clearCents(value, cents)) return centsText(cents, '.');
     char buffer[400];
     const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     std::string text(buffer, end.ptr);
@@ -36,6 +51,8 @@ std::string rateText(double value, char decimalMark) {
 }
 
 long long amountCents(double value) {
+    long long clear = 0;
+    if (clearCents(value, clear)) return clear;
     const std::string text = printed(value);
     const std::size_t point = text.find('.');
     const long long whole = std::llabs(std::atoll(text.substr(0, point).c_str()));
@@ -44,9 +61,13 @@ long long amountCents(double value) {
 }
 
 std::string centsText(long long cents, char decimalMark) {
+    const unsigned long long magnitude = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
     char buffer[32];
-    const long long magnitude = cents < 0 ? -cents : cents;
-    std::snprintf(buffer, sizeof buffer, "%s%lld%c%02lld", cents < 0 ? "-" : "", magnitude / 100, decimalMark,
-                  magnitude % 100);
-    return buffer;
+    char* end = buffer;
+    if (cents < 0) *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, magnitude / 100).ptr;
+    *end++ = decimalMark;
+    *end++ = char('0' + magnitude / 10 % 10);
+    *end++ = char('0' + magnitude % 10);
+    return std::string(buffer, end);
 }

@@ -2,8 +2,11 @@
 // the totals in the annual file.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/numbers.h"
@@ -44,6 +47,26 @@ struct GeneralCase {
     double value;
     const char* text;
 };
+
+// Short decimals take a quicker way than long ones and those with an exponent: both
+// must give the double of the full decimal conversion, bit for bit.
+TEST(NumbersTest, ShortDecimalsReadAsTheFullConversionReadsThem) {
+    const char* texts[] = {"0.1", "0.3", "12.345", "2.675", "1.005", "999999999999999", "99999999999999.9",
+                           "0.000000000000001", "123456789012345", "1234567890123456", "4.35", "0.52",
+                           "000000000000000012.5", "7.", ".07", "9007199254740993"};
+    for (const char* text : texts) {
+        double full = 0.0;
+        std::from_chars(text, text + std::strlen(text), full);
+        EXPECT_EQ(textToDouble(text), full) << text;
+    }
+    for (int cents = -100000; cents <= 100000; cents += 7) {
+        const std::string text = std::to_string(cents / 100) + "." + std::to_string(std::abs(cents % 100) / 10) +
+                                 std::to_string(std::abs(cents % 100) % 10);
+        double full = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), full);
+        EXPECT_EQ(textToDouble(text.c_str()), full) << text;
+    }
+}
 
 TEST(NumbersTest, GeneralConversionKeepsThePointAndWritesThreeExponentDigits) {
     const GeneralCase cases[] = {
