@@ -41,21 +41,26 @@ bool failAt(FieldScanner& scanner, RecordFault fault, std::size_t start) {
 }
 
 // Reads the next field into the buffer; false when it is not ended by `expected`.
+// The scan works on locals: a store into the buffer might alias the scanner and
+// would otherwise make every byte reload and store the position.
 bool takeField(FieldScanner& s, std::span<char> buffer, char expected) {
     ++s.field;
+    const std::string_view text = s.text;
     const std::size_t start = s.pos;
     // The field is copied while it is scanned, as far as its buffer has room.
     const std::size_t room = buffer.size() - 1;
-    std::size_t length = 0;
-    for (; s.pos < s.text.size() && !endsField(s.text[s.pos]); ++s.pos, ++length)
-        if (length < room) buffer[length] = s.text[s.pos];
-    if (s.pos == s.text.size() || length > room) {
+    std::size_t pos = start;
+    for (; pos < text.size() && !endsField(text[pos]); ++pos)
+        if (pos - start < room) buffer[pos - start] = text[pos];
+    const std::size_t length = pos - start;
+    s.pos = pos;
+    if (pos == text.size() || length > room) {
         // A field that is not taken stays empty, whatever of it was copied.
         std::fill(buffer.begin(), buffer.end(), '\0');
-        return failAt(s, s.pos == s.text.size() ? RecordFault::noEndMark : RecordFault::fieldTooLong, start);
+        return failAt(s, pos == text.size() ? RecordFault::noEndMark : RecordFault::fieldTooLong, start);
     }
     buffer[length] = '\0';
-    const char found = s.text[s.pos] == '\r' ? lineEnd : s.text[s.pos];
+    const char found = text[pos] == '\r' ? lineEnd : text[pos];
     ++s.pos;
     if (found == expected) return true;
     // A line end or the end mark where a separator belongs: fields are missing.
