@@ -38,7 +38,10 @@ void appendRow(std::string& out, std::initializer_list<std::string_view> fields,
 
 std::string countries(const ReportRow& row) {
     std::string names;
-    for (const CountryStretch& stretch : row.stretches) names += (names.empty() ? "" : ", ") + stretch.country;
+    for (const CountryStretch& stretch : row.stretches) {
+        if (!names.empty()) names += ", ";
+        names += stretch.country;
+    }
     return names;
 }
 

@@ -95,22 +95,21 @@ bool checkYear(Checker& c, const std::string& year) {
     return true;
 }
 
-// The used stretches: dates in order, rates and meal counts numbers.
-bool checkStretches(Checker& c, int extraCountries) {
+// The used stretches: dates in order, rates and meal counts numbers. The day
+// numbers are those the computation took from the same texts.
+bool checkStretches(Checker& c, const TripFigures& figures) {
     int previousDay = 0;
-    for (int i = 0; i <= extraCountries; ++i) {
+    for (int i = 0; i <= figures.extraCountries; ++i) {
         Stretch& s = c.r.stretches[i];
         if (!date(c, s.startDate)) return false;
-        readDayMonth(s.startDate, TextSource::stored);
-        if (dates.dayOfYear < previousDay) return fail(c, s.startDate, "liegt vor dem Beginn des Landes davor:");
-        previousDay = dates.dayOfYear;
+        if (figures.startDay[i] < previousDay) return fail(c, s.startDate, "liegt vor dem Beginn des Landes davor:");
+        previousDay = figures.startDay[i];
         if (!number(c, s.perDiemRate) || !number(c, s.overnightRate) || !number(c, s.countryVatRate) ||
             !number(c, s.breakfasts) || !number(c, s.mainMeals))
             return false;
     }
     if (!date(c, c.r.returnDate)) return false;
-    readDayMonth(c.r.returnDate, TextSource::stored);
-    return dates.dayOfYear >= previousDay || fail(c, c.r.returnDate, "liegt vor der Abreise:");
+    return figures.returnDay >= previousDay || fail(c, c.r.returnDate, "liegt vor der Abreise:");
 }
 
 bool checkAmounts(Checker& c, int expenseLines) {
@@ -124,7 +123,7 @@ bool checkAmounts(Checker& c, int expenseLines) {
 
 FieldFault checkRecord(TravelReport& r, const std::string& year) {
     Checker c{r};
-    checkYear(c, year) && checkStretches(c, trip.extraCountries) && time(c, r.departureTime) &&
+    checkYear(c, year) && checkStretches(c, trip) && time(c, r.departureTime) &&
         time(c, r.returnTime) && checkAmounts(c, trip.expenseLineCount) && flag(c, r.overnightAllowance) &&
         flag(c, r.perDiemZeroed) && flag(c, r.oneDayTrip);
     return c.fault;
