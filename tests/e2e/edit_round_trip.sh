@@ -11,32 +11,10 @@ sed 's/^Hamburg /Bremen  /' "$hamburg" > "$WORK/bremen.rec"
 sed 's/^Hamburg /Kiel    /' "$hamburg" > "$WORK/kiel.rec"
 cat "$hamburg" "$WORK/bremen.rec" > "$WORK/quib.96"
 
-# Enter on every field until the text shows.
-enter_until() {
-    local i
-    for i in $(seq 1 40); do
-        screen | grep -qF -- "$1" && return 0
-        keys Enter
-        sleep 0.1
-    done
-    fail "text not reached: $1"
-}
-
-# Item 1 of quibdrp for 3 May 1996.
-search_3_may() {
-    wait_for "Abrechnungen bearbeiten"
-    type_text 1
-    wait_for "Jahr:"
-    type_text 1996; keys Enter
-    wait_for "Abreisetag:"
-    type_text "3.5"; keys Enter
-    wait_for "Ist dies die gesuchte Abrechnung? (j/n)"
-}
-
 start_program quibmnp
 wait_for "0 = Ende"
 type_text 2
-search_3_may
+find_3_may 1
 [ "$(screen_cut 11 15 7)" = "Hamburg" ] || fail "first candidate"
 type_text j
 wait_for "Abrechnung bearbeiten?"
@@ -52,7 +30,7 @@ enter_until "Gesamtsumme:"
 type_text j
 wait_for "Geänderte Abrechnung drucken?"
 type_text n
-search_3_may
+find_3_may 1
 cat "$WORK/bremen.rec" "$WORK/kiel.rec" > "$WORK/expected.96"
 cmp -s "$WORK/quib.96" "$WORK/expected.96" || fail "the edited report is not at the end"
 

@@ -8,7 +8,10 @@
 #   start_command "COMMAND LINE"       the same for a command line (a pipe into a program)
 #   keys ...                           tmux send-keys (key names or literal text)
 #   type_text TEXT                     types TEXT literally
-#   wait_for TEXT                      waits until TEXT is on the screen (fails after 10 s)
+#   wait_for TEXT                      waits until TEXT is on the screen
+#   wait_gone TEXT                     waits until TEXT has left the screen
+#   wait_until MESSAGE COMMAND ...     waits until COMMAND succeeds, else fails with MESSAGE
+#   enter_until TEXT                   Enter on field after field until TEXT shows
 #   screen                             prints the screen
 #   coloured_screen                    the same with the colours as escape sequences
 #   wait_exit                          waits for the program to end, prints its exit code
@@ -51,23 +54,59 @@ type_text() { tmux -L "$SOCKET" send-keys -t journey -l "$1"; }
 screen() { tmux -L "$SOCKET" capture-pane -p -t journey; }
 # The screen with its colours as escape sequences.
 coloured_screen() { tmux -L "$SOCKET" capture-pane -e -p -t journey; }
+# Row n (0-24) of the coloured screen.
+styled_row() { coloured_screen | sed -n "$(($1 + 1))p"; }
+# The styles of a row without its text, so that rows with other texts compare.
+styles_only() { grep -o $'\e\\[[0-9;]*m' | tr -d '\n'; }
+row_styles() { styled_row "$1" | styles_only; }
+rows_styled_apart() { [ "$(row_styles "$1")" != "$(row_styles "$2")" ]; }
 
-wait_for() {
-    local i
-    for i in $(seq 1 100); do
-        screen | grep -qF -- "$1" && return 0
+# How long a journey waits for the program before it fails: long enough for a machine
+# busy with many test runs at once (a failing journey waits this long only once).
+WAIT_SECONDS=${QUIB_E2E_WAIT_SECONDS:-30}
+
+# Polls COMMAND until it succeeds; fails with MESSAGE once the time is up. A wait
+# for a condition, never a fixed pause: the program may be slow to get there.
+wait_until() {
+    local message=$1 deadline=$((SECONDS + WAIT_SECONDS))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$message"
         sleep 0.1
     done
-    fail "text not shown: $1"
 }
 
+on_screen() { screen | grep -qF -- "$1"; }
+off_screen() { ! on_screen "$1"; }
+wait_for() { wait_until "text not shown: $1" on_screen "$1"; }
+wait_gone() { wait_until "text still shown: $1" off_screen "$1"; }
+
+exit_written() { [ -s "$WORK/.exitcode" ]; }
 wait_exit() {
-    local i
-    for i in $(seq 1 100); do
-        [ -s "$WORK/.exitcode" ] && { cat "$WORK/.exitcode"; return 0; }
-        sleep 0.1
+    wait_until "program did not end" exit_written
+    cat "$WORK/.exitcode"
+}
+
+cursor_position() { tmux -L "$SOCKET" display-message -p -t journey '#{cursor_x},#{cursor_y}'; }
+# The screen and the cursor position: what every key taken by the program changes.
+screen_state() {
+    screen
+    cursor_position
+}
+state_changed() { [ "$(screen_state)" != "$1" ]; }
+
+# Enter on every field until TEXT shows. Each Enter goes out only once the program has
+# taken the one before (the screen or the cursor moved): Enters sent ahead would be
+# left over for the question that shows TEXT and answer it.
+enter_until() {
+    local i before
+    for i in $(seq 1 40); do
+        on_screen "$1" && return 0
+        before=$(screen_state)
+        keys Enter
+        wait_until "Enter not taken on the way to: $1" state_changed "$before"
     done
-    fail "program did not end"
+    fail "text not reached: $1"
 }
 
 expect_exit() {
@@ -82,6 +121,9 @@ screen_cut() {
     line=$(screen | sed -n "$(($1 + 1))p")
     printf '%s\n' "${line:$2:$3}"
 }
+
+# Whether the field (row, first column, width) shows TEXT.
+field_is() { [ "$(screen_cut "$1" "$2" "$3")" = "$4" ]; }
 
 pass() { echo "journey passed: $(basename "$0" .sh)"; exit 0; }
 
@@ -141,6 +183,17 @@ type_one_expense() {
     wait_for "Gesamtsumme:"
 }
 
+# In quibdrp's menu, item ITEM for the report of 3 May 1996, up to the first candidate.
+find_3_may() {
+    wait_for "0 = Zur Auswahl"
+    type_text "$1"
+    wait_for "Jahr:"
+    type_text 1996; keys Enter
+    wait_for "Abreisetag:"
+    type_text "3.5"; keys Enter
+    wait_for "Ist dies die gesuchte Abrechnung? (j/n)"
+}
+
 # From the main menu to the command interpreter (Esc, "v", a key); ends when its
 # header line is shown.
 leave_for_shell() {
@@ -150,7 +203,12 @@ leave_for_shell() {
     wait_for "Rückkehr mit \"exit\", Taste drücken"
     keys Enter
     wait_for "Zurück zu Reiseabrechnung"
+    # Typed before the interpreter has set up the terminal, a line would not end
+    # (Enter still arrives as a carriage return); its prompt moves the cursor off the
+    # start of row 1.
+    wait_until "no prompt of the command interpreter" prompt_shown
 }
+prompt_shown() { [ "$(cursor_position)" != "0,1" ]; }
 
 # Ends the program from the main menu with Esc and "j".
 leave_from_menu() {

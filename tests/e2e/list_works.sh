@@ -42,6 +42,9 @@ wait_for "Jahresliste drucken?"
 type_text j
 wait_for "Automatische Druckereinstellung nicht eingestellt"
 keys Enter
+# The menu stays under the windows of the printout: the printout is done when they
+# have gone.
+wait_gone "Jahresliste wird gedruckt"
 wait_for "6 = Jahresliste                      drucken"
 grep -qa "Jahres-Reiseabrechnung 1996" "$WORK/lpt1.prn" || fail "no year list printed"
 grep -qa "Jahressumme 1996" "$WORK/lpt1.prn" || fail "no totals printed"

@@ -4,20 +4,16 @@
 # bar has left it.
 source "$(dirname "$0")/lib.sh" "$1"
 
-styled_row() { tmux -L "$SOCKET" capture-pane -e -p -t journey | sed -n "$(($1 + 1))p"; }
-# The styles of a row without its text, so that rows with other texts compare.
-styles_only() { grep -o $'\e\\[[0-9;]*m' | tr -d '\n'; }
+# Row $1 now looks like item 1 looked, row $2 like item 5 did.
+bar_moved() { [ "$(row_styles "$1")" = "$item1" ] && [ "$(row_styles "$2")" = "$item5" ]; }
 
 start_program quibmnp 5
 wait_for "0 = Ende"
-sleep 0.2
-item1=$(styled_row 8 | styles_only)
-item5=$(styled_row 12 | styles_only)
-[ "$item1" != "$item5" ] || fail "item 5 is not highlighted"
+wait_until "item 5 is not highlighted" rows_styled_apart 8 12
+item1=$(row_styles 8)
+item5=$(row_styles 12)
 keys Down
-sleep 0.3
-[ "$(styled_row 12 | styles_only)" = "$item1" ] || fail "the bar stayed on item 5"
-[ "$(styled_row 13 | styles_only)" = "$item5" ] || fail "the bar did not move to item 6"
+wait_until "the bar did not move from item 5 to item 6" bar_moved 12 13
 keys Escape
 wait_for "Programm wirklich abbrechen?"
 type_text j

@@ -4,27 +4,6 @@
 # exactly the changed report, and quib.sav the file before the deletion.
 source "$(dirname "$0")/lib.sh" "$1"
 
-enter_until() {
-    local i
-    for i in $(seq 1 40); do
-        screen | grep -qF -- "$1" && return 0
-        keys Enter
-        sleep 0.1
-    done
-    fail "text not reached: $1"
-}
-
-# Item $1 of quibdrp for 3 May 1996, up to the first candidate.
-find_3_may() {
-    wait_for "Abrechnungen bearbeiten"
-    type_text "$1"
-    wait_for "Jahr:"
-    type_text 1996; keys Enter
-    wait_for "Abreisetag:"
-    type_text "3.5"; keys Enter
-    wait_for "Ist dies die gesuchte Abrechnung? (j/n)"
-}
-
 start_program quibmnp
 for report in 1 2; do
     wait_for "0 = Ende"
@@ -60,7 +39,9 @@ find_3_may 2
 type_text j
 wait_for "Abrechnung wirklich löschen?"
 type_text j
-wait_for "Abrechnungen bearbeiten"
+# The menu is drawn again once the annual file has been rewritten (its title stays
+# on the screen all the time).
+wait_for "0 = Zur Auswahl"
 sed 's/^Hamburg /Kiel    /' "$GOLDEN_DIR/domestic_two_day_trip.96" > "$WORK/expected.96"
 cmp -s "$WORK/quib.96" "$WORK/expected.96" || fail "the annual file does not hold exactly the changed report"
 grep -q "Hamburg" "$WORK/quib.sav" || fail "quib.sav does not hold the file before the deletion"

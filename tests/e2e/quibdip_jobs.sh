@@ -6,13 +6,10 @@
 # quib.lfw names.
 source "$(dirname "$0")/lib.sh" "$1"
 
-styled_row() { tmux -L "$SOCKET" capture-pane -e -p -t journey | sed -n "$(($1 + 1))p"; }
-styles_only() { grep -o $'\e\\[[0-9;]*m' | tr -d '\n'; }
-
 # The menu item (1-7, 8 for "0 = Ende") whose row is styled unlike all the others.
 highlighted_item() {
     local item styles=()
-    for item in 1 2 3 4 5 6 7 8; do styles[$item]=$(styled_row $((item + 7)) | styles_only); done
+    for item in 1 2 3 4 5 6 7 8; do styles[$item]=$(row_styles $((item + 7))); done
     for item in 1 2 3 4 5 6 7 8; do
         local other=$(( item == 1 ? 2 : 1 ))
         local next=$(( item == 8 ? 7 : (item == 1 ? 3 : item + 1) ))
@@ -23,10 +20,12 @@ highlighted_item() {
     echo none
 }
 
+highlights() { [ "$(highlighted_item)" = "$1" ]; }
+
+# The menu may show its text before its bar: the bar is waited for.
 back_at_menu_on() {
     wait_for "0 = Ende"
-    sleep 0.3
-    [ "$(highlighted_item)" = "$1" ] || fail "the menu highlights item $(highlighted_item), not $1"
+    wait_until "the menu highlights item $(highlighted_item), not $1" highlights "$1"
 }
 
 start_program quibmnp
@@ -85,7 +84,9 @@ touch -d '1996-05-04 18:00' "$WORK/quib.96"
 mkdir "$WORK/stick"
 printf '%s\r\n\r\n' "$WORK/stick" > "$WORK/quib.lfw"
 type_text 7
-wait_for "Jahresdatei sichern"
+# The title of quibdip's job, not the menu item of the same words: keys sent while
+# quibmnp still runs would be lost when it hands over to quibdip.
+wait_for "J a h r e s d a t e i   s i c h e r n"
 keys F2
 type_text 1996
 keys Enter

@@ -39,7 +39,7 @@ keys Tab
 type_text "0,05"; keys Enter
 wait_for "Umrechnungskurs Fremdwährung in DM:"
 type_text "600"; keys Enter
-[ "$(screen_cut 2 34 5)" = "30.00" ] || fail "600 at 0.05 is not 30.00 DM"
+wait_until "600 at 0.05 is not 30.00 DM" field_is 2 34 5 "30.00"
 keys Enter                                   # VAT rate 0
 keys Enter                                   # end of the list
 wait_for "Gesamtsumme:"

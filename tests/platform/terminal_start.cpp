@@ -34,12 +34,14 @@ void appendAvailable(int descriptor, std::string& to) {
     }
 }
 
-// Collects both outputs until the program ends or 5 seconds have passed.
+// Collects both outputs until the program ends or 30 seconds have passed: a program
+// that refuses ends at once; the limit only catches one that hangs, also on a busy
+// machine and in the sanitizer build.
 Outcome collect(pid_t child, int outputFd, int errorFd) {
     Outcome outcome;
     fcntl(outputFd, F_SETFL, O_NONBLOCK);
     fcntl(errorFd, F_SETFL, O_NONBLOCK);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int status = 0;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd descriptors[2] = {{outputFd, POLLIN, 0}, {errorFd, POLLIN, 0}};
