@@ -5,13 +5,11 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 escape=$'\e['
-# Row n (0-24) of the screen with its colours.
-coloured_row() { coloured_screen | sed -n "$(($1 + 1))p"; }
 
 start_command "echo frühere Ausgabe; ./quibmnp"
 wait_for "0 = Ende"
 leave_for_shell
-header=$(coloured_row 0)
+header=$(styled_row 0)
 [[ $header == *"Zurück zu Reiseabrechnung"* ]] || fail "the shell header is not on the first row"
 [[ $header == "$escape"* ]] || fail "the shell header lost its colours"
 type_text "exit"
@@ -21,7 +19,7 @@ wait_for "0 = Ende"
 leave_from_menu
 wait_for "Ende Reiseabrechnung"
 [ "$(screen | head -1 | tr -d ' ')" = "" ] || fail "the end screen does not start on the first row"
-ending=$(coloured_row 1)
+ending=$(styled_row 1)
 [[ $ending == *"Ende Reiseabrechnung"* ]] || fail "the end screen's title is not on its row"
 [[ $ending == "$escape"* ]] || fail "the end screen lost its colours"
 pass

@@ -88,9 +88,11 @@ wait_exit() {
 }
 
 cursor_position() { tmux -L "$SOCKET" display-message -p -t journey '#{cursor_x},#{cursor_y}'; }
-# The screen and the cursor position: what every key taken by the program changes.
+# The screen below the header line (whose clock moves on by itself).
+below_header() { screen | tail -n +2; }
+# That screen and the cursor position: what every key taken by the program changes.
 screen_state() {
-    screen
+    below_header
     cursor_position
 }
 state_changed() { [ "$(screen_state)" != "$1" ]; }

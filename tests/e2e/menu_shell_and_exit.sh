@@ -4,8 +4,6 @@
 # the program with exit code 0 and the end screen stays readable.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# The screen below the header line (its clock moves on).
-below_header() { screen | tail -n +2; }
 bar_on_item_3() { [ "$(row_styles 10)" = "$bar" ]; }
 as_before() { [ "$(below_header)" = "$before" ]; }
 

@@ -25,7 +25,7 @@ highlights() { [ "$(highlighted_item)" = "$1" ]; }
 # The menu may show its text before its bar: the bar is waited for.
 back_at_menu_on() {
     wait_for "0 = Ende"
-    wait_until "the menu highlights item $(highlighted_item), not $1" highlights "$1"
+    wait_until "the menu does not highlight item $1" highlights "$1"
 }
 
 start_program quibmnp
