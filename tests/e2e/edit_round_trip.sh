@@ -14,22 +14,9 @@ cat "$hamburg" "$WORK/bremen.rec" > "$WORK/quib.96"
 start_program quibmnp
 wait_for "0 = Ende"
 type_text 2
-find_3_may 1
-[ "$(screen_cut 11 15 7)" = "Hamburg" ] || fail "first candidate"
-type_text j
-wait_for "Abrechnung bearbeiten?"
-type_text j
-wait_for "Reiseanlaß:"
+edit_first_of_3_may
 [ "$(screen_cut 4 20 7)" = "Hamburg" ] || fail "stored destination not shown"
-keys Enter Enter F2
-type_text Kiel
-enter_until "Eingaben richtig? (j/n/s)"
-type_text j
-wait_for "Weitere Ausgaben"
-enter_until "Gesamtsumme:"
-type_text j
-wait_for "Geänderte Abrechnung drucken?"
-type_text n
+change_destination_and_save Kiel
 find_3_may 1
 cat "$WORK/bremen.rec" "$WORK/kiel.rec" > "$WORK/expected.96"
 cmp -s "$WORK/quib.96" "$WORK/expected.96" || fail "the edited report is not at the end"

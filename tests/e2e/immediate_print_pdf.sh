@@ -4,17 +4,9 @@
 # of the signed form is there, A4, with the text of the printout.
 source "$(dirname "$0")/lib.sh" "$1"
 
-set_setting 13 1
 mkdir "$WORK/Ausdrucke"
 printf 'LPT1 pdf Ausdrucke\r\n' > "$WORK/quib.prt"
-start_program quibmnp
-wait_for "0 = Ende"
-type_domestic_two_day_page1
-type_text j
-type_one_expense
-wait_for "und Druck)"
-type_text j
-wait_for "A u s w a h l"
+save_domestic_trip_with_immediate_print
 leave_from_menu
 
 pdfs=("$WORK"/Ausdrucke/*_Abrechnung.pdf)

@@ -196,6 +196,45 @@ find_3_may() {
     wait_for "Ist dies die gesuchte Abrechnung? (j/n)"
 }
 
+# The report found by find_3_may 1 is taken for editing ("j", "j"); ends on page 1
+# of quibmnp's edit mode.
+edit_first_of_3_may() {
+    find_3_may 1
+    [ "$(screen_cut 11 15 7)" = "Hamburg" ] || fail "first candidate"
+    type_text j
+    wait_for "Abrechnung bearbeiten?"
+    type_text j
+    wait_for "Reiseanlaß:"
+}
+
+# On page 1 of edit mode: the destination becomes $1, the rest stays, the changed
+# report is saved without printing.
+change_destination_and_save() {
+    keys Enter Enter F2
+    type_text "$1"
+    enter_until "Eingaben richtig? (j/n/s)"
+    type_text j
+    wait_for "Weitere Ausgaben"
+    enter_until "Gesamtsumme:"
+    type_text j
+    wait_for "Geänderte Abrechnung drucken?"
+    type_text n
+}
+
+# With "Sofortiger Einzeldruck" on, the domestic two-day trip is typed, saved and
+# printed; ends back in the main menu.
+save_domestic_trip_with_immediate_print() {
+    set_setting 13 1
+    start_program quibmnp
+    wait_for "0 = Ende"
+    type_domestic_two_day_page1
+    type_text j
+    type_one_expense
+    wait_for "und Druck)"
+    type_text j
+    wait_for "A u s w a h l"
+}
+
 # From the main menu to the command interpreter (Esc, "v", a key); ends when its
 # header line is shown.
 leave_for_shell() {

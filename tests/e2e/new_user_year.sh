@@ -16,22 +16,9 @@ done
 type_text 2
 
 # Report 1 gets the destination Kiel.
-find_3_may 1
-[ "$(screen_cut 11 15 7)" = "Hamburg" ] || fail "first candidate"
-type_text j
-wait_for "Abrechnung bearbeiten?"
-type_text j
-wait_for "Reiseanlaß:"
+edit_first_of_3_may
 [ "$(screen_cut 1 6 1)" = "1" ] || fail "report number 1 expected"
-keys Enter Enter F2
-type_text Kiel
-enter_until "Eingaben richtig? (j/n/s)"
-type_text j
-wait_for "Weitere Ausgaben"
-enter_until "Gesamtsumme:"
-type_text j
-wait_for "Geänderte Abrechnung drucken?"
-type_text n
+change_destination_and_save Kiel
 
 # Report 2 (now first in the file) is deleted.
 find_3_may 2
