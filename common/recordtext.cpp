@@ -47,12 +47,13 @@ bool takeField(FieldScanner& s, std::span<char> buffer, char expected) {
     ++s.field;
     const std::string_view text = s.text;
     const std::size_t start = s.pos;
-    // The field is copied while it is scanned, as far as its buffer has room.
     const std::size_t room = buffer.size() - 1;
     std::size_t pos = start;
-    for (; pos < text.size() && !endsField(text[pos]); ++pos)
-        if (pos - start < room) buffer[pos - start] = text[pos];
+    while (pos < text.size() && !endsField(text[pos])) ++pos;
     const std::size_t length = pos - start;
+    // Copied after the scan, as far as the buffer has room: a scan without stores
+    // runs on registers alone.
+    std::copy_n(text.data() + start, std::min(length, room), buffer.data());
     s.pos = pos;
     if (pos == text.size() || length > room) {
         // A field that is not taken stays empty, whatever of it was copied.
