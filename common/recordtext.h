@@ -20,6 +20,7 @@ struct RecordReading {
     RecordFault fault = RecordFault::none;
     int field = 0;            // 1 to 113: the field at fault
     std::size_t offset = 0;   // where that field starts in the text
+    long lineEnds = 0;        // in the whole text: the next record starts so many lines on
 };
 
 inline constexpr int recordFieldCount = 113;

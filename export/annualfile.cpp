@@ -4,7 +4,6 @@
 #include "export/annualfile.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "common/recordform.h"
@@ -30,24 +29,6 @@ bool onlyLineEnds(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == ' '; });
 }
 
-// The line ends of a record, counted eight bytes at a time: every record of the file
-// passes here.
-long lineEndsIn(std::string_view text) {
-    constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7FULL, lineEnds = 0x0A0A0A0A0A0A0A0AULL;
-    long count = 0;
-    std::size_t pos = 0;
-    for (; pos + 8 <= text.size(); pos += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + pos, 8);
-        word ^= lineEnds;
-        // The high bit of each byte that was a line end (now zero), without carries;
-        // moved to the low bit and summed up in the top byte by one multiplication.
-        const std::uint64_t marks = ~(((word & lowBits) + lowBits) | word | lowBits) >> 7;
-        count += long((marks * 0x0101010101010101ULL) >> 56);
-    }
-    return count + long(std::count(text.begin() + long(pos), text.end(), '\n'));
-}
-
 }  // namespace
 
 bool nextRecord(AnnualFileReader& reader, RecordText& record) {
@@ -63,7 +44,5 @@ bool nextRecord(AnnualFileReader& reader, RecordText& record) {
     reader.pos += record.text.size();
     if (record.text.empty() || (length == std::string_view::npos && onlyLineEnds(record.text))) return false;
     record.position = ++reader.position;
-    record.firstLine = reader.nextLine;
-    reader.nextLine += lineEndsIn(record.text);
     return true;
 }

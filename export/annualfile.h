@@ -11,8 +11,7 @@ struct AnnualFileReader {
     std::string buffer;
     std::size_t pos = 0, end = 0;  // the part of the buffer not yet taken
     bool fileEnded = false;
-    int position = 0;   // of the record read last, from 1
-    long nextLine = 1;  // the line on which the next record begins
+    int position = 0;  // of the record read last, from 1
 };
 
 struct RecordText {
@@ -20,7 +19,6 @@ struct RecordText {
     // until the next record is read.
     std::string_view text;
     int position = 0;
-    long firstLine = 0;
 };
 
 // The next record; false at the end of the file. Blank lines after the last record

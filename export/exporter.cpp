@@ -61,9 +61,10 @@ bool prepare(Run& run) {
     return true;
 }
 
-// The line of the file on which field `field` (1 to 113) of the record begins.
-long lineOfField(const RecordText& record, int field) {
-    long line = record.firstLine;
+// The line of the file on which field `field` (1 to 113) of the record begins; the
+// record begins on `firstLine`.
+long lineOfField(const RecordText& record, long firstLine, int field) {
+    long line = firstLine;
     int ended = 0;
     for (std::size_t i = 0; i < record.text.size() && ended < field - 1; ++i) {
         const char c = record.text[i];
@@ -84,10 +85,10 @@ std::string structureProblem(RecordFault fault) {
     return "";
 }
 
-void reportDamage(Run& run, const RecordText& record, int field, const std::string& problem) {
+void reportDamage(Run& run, const RecordText& record, long firstLine, int field, const std::string& problem) {
     ++run.damaged;
     run.messages += annualFileName(run.options.year) + ": Abrechnung " + std::to_string(record.position) +
-                    ", Zeile " + std::to_string(lineOfField(record, field)) + ", Feld " + std::to_string(field) +
+                    ", Zeile " + std::to_string(lineOfField(record, firstLine, field)) + ", Feld " + std::to_string(field) +
                     " (" + recordFieldName(field) + "): " + problem + " – nicht exportiert.\n";
 }
 
@@ -132,17 +133,20 @@ void exportRecords(Run& run, AnnualFileReader& reader) {
     const RowDetail detail = reportTable ? RowDetail::report : RowDetail::everything;
     // Each record is read into the runtime's report and computed there, as for its
     // printout; the computation is safe on any field texts, so it may come first.
+    long nextLine = 1;
     while (nextRecord(reader, record)) {
         const RecordReading reading = readRecordText(record.text, report);
+        const long firstLine = nextLine;
+        nextLine += reading.lineEnds;
         if (reading.fault != RecordFault::none) {
-            reportDamage(run, record, reading.field, structureProblem(reading.fault));
+            reportDamage(run, record, firstLine, reading.field, structureProblem(reading.fault));
             continue;
         }
         setReportYear(report.year);
         computeReportFigures();
         const FieldFault fault = checkRecord(report, run.options.year);
         if (fault.field != 0) {
-            reportDamage(run, record, fault.field, fault.problem);
+            reportDamage(run, record, firstLine, fault.field, fault.problem);
             continue;
         }
         fillReportRow(report, record.position, detail, row);
