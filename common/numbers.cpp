@@ -44,26 +44,22 @@ const char* endOfDecimal(const char* text) {
 }
 
 // The amounts and rates of a record: digits with at most one point, no exponent and
-// at most 15 digits in all. Those digits as a whole number and the power of ten of
-// the decimals are both exact in a double, so their one division is the correctly
-// rounded value, the very one the full conversion gives, at a fraction of its cost.
-// False (and nothing read) for any other text.
-bool readShortDecimal(const char* text, const char* end, double& value) {
+// at most 15 digits in all, read in one pass. Those digits as a whole number and
+// the power of ten of the decimals are both exact in a double, so their one
+// division is the correctly rounded value, the very one the full conversion gives,
+// at a fraction of its cost. False (and nothing read) for any other text, one
+// without a digit among them.
+bool readShortDecimal(const char* text, double& value) {
     static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int maxDigits = 15;
     long long digits = 0;
     int count = 0, decimals = 0;
-    bool inFraction = false;
-    for (const char* c = text; c != end; ++c) {
-        if (*c == '.') {
-            inFraction = true;
-            continue;
-        }
-        if (!isDigit(*c) || ++count > maxDigits) return false;
-        digits = digits * 10 + (*c - '0');
-        if (inFraction) ++decimals;
-    }
+    const char* c = text;
+    for (; isDigit(*c) && count <= maxDigits; ++c, ++count) digits = digits * 10 + (*c - '0');
+    if (*c == '.')
+        for (++c; isDigit(*c) && count <= maxDigits; ++c, ++count, ++decimals) digits = digits * 10 + (*c - '0');
+    if (count == 0 || count > maxDigits || *c == 'e' || *c == 'E') return false;
     value = double(digits) / powersOfTen[decimals];
     return true;
 }
@@ -90,11 +86,13 @@ long textToInteger(const char* text) {
 
 double textToDouble(const char* text) {
     const bool negative = skipBlanksAndSign(text);
-    const char* end = endOfDecimal(text);
     double value = 0.0;
-    if (end == text) return 0.0;
-    // A text beyond the range of a double (only a damaged file has one) reads as 0.
-    if (!readShortDecimal(text, end, value) && std::from_chars(text, end, value).ec != std::errc()) return 0.0;
+    if (!readShortDecimal(text, value)) {
+        const char* end = endOfDecimal(text);
+        if (end == text) return 0.0;
+        // A text beyond the range of a double (only a damaged file has one) reads as 0.
+        if (std::from_chars(text, end, value).ec != std::errc()) return 0.0;
+    }
     return negative ? -value : value;
 }
 
