@@ -26,23 +26,53 @@ void appendQuoted(std::string& out, std::string_view text, char separator) {
     out += '"';
 }
 
-void appendRow(std::string& out, std::initializer_list<std::string_view> fields, CsvForm form) {
+// A row written field by field straight into the output.
+struct CsvRow {
+    std::string& out;
+    CsvForm form;
     bool first = true;
-    for (const std::string_view field : fields) {
-        if (!first) out += form.separator;
-        appendQuoted(out, field, form.separator);
-        first = false;
-    }
-    out += rowEnd;
+};
+
+void startField(CsvRow& row) {
+    if (!row.first) row.out += row.form.separator;
+    row.first = false;
 }
 
-std::string countries(const ReportRow& row) {
-    std::string names;
-    for (const CountryStretch& stretch : row.stretches) {
-        if (!names.empty()) names += ", ";
-        names += stretch.country;
+void addText(CsvRow& row, std::string_view text) {
+    startField(row);
+    appendQuoted(row.out, text, row.form.separator);
+}
+
+// Amounts and rates hold neither separator nor quote in either form.
+void addAmount(CsvRow& row, double value) {
+    startField(row);
+    appendAmount(row.out, value, row.form.decimalMark);
+}
+
+void addRate(CsvRow& row, double value) {
+    startField(row);
+    appendRate(row.out, value, row.form.decimalMark);
+}
+
+void endRow(CsvRow& row) { row.out += rowEnd; }
+
+void appendRow(std::string& out, std::initializer_list<std::string_view> fields, CsvForm form) {
+    CsvRow row{out, form};
+    for (const std::string_view field : fields) addText(row, field);
+    endRow(row);
+}
+
+// The countries of the stretches, joined by ", ", as one field.
+void addCountries(CsvRow& row, const ReportRow& report) {
+    startField(row);
+    const std::size_t start = row.out.size();
+    for (const CountryStretch& stretch : report.stretches) {
+        if (row.out.size() != start) row.out += ", ";
+        row.out += stretch.country;
     }
-    return names;
+    const std::string joined = row.out.substr(start);
+    row.out.resize(start);
+    appendQuoted(row.out, joined, row.form.separator);
 }
 
 }  // namespace
@@ -58,15 +88,21 @@ void appendCsvReportHeader(std::string& out, CsvForm form) {
               form);
 }
 
-void appendCsvReport(std::string& out, const ReportRow& row, CsvForm form) {
-    const char mark = form.decimalMark;
-    appendRow(out,
-              {row.number, row.traveller, row.department, row.departureDate, row.departureTime, row.returnDate,
-               row.returnTime, row.destination, row.purpose, countries(row), std::to_string(row.days),
-               amountText(row.perDiemGross, mark), amountText(row.overnightGross, mark), rateText(row.kmDriven, mark),
-               amountText(row.kmGross, mark), amountText(row.expenseGross, mark), amountText(row.totalGross, mark),
-               amountText(row.totalVat, mark), amountText(row.totalGross - row.totalVat, mark)},
-              form);
+void appendCsvReport(std::string& out, const ReportRow& report, CsvForm form) {
+    CsvRow row{out, form};
+    for (const std::string* text : {&report.number, &report.traveller, &report.department, &report.departureDate,
+                                    &report.departureTime, &report.returnDate, &report.returnTime,
+                                    &report.destination, &report.purpose})
+        addText(row, *text);
+    addCountries(row, report);
+    startField(row);
+    out += std::to_string(report.days);
+    for (const double amount : {report.perDiemGross, report.overnightGross}) addAmount(row, amount);
+    addRate(row, report.kmDriven);
+    for (const double amount : {report.kmGross, report.expenseGross, report.totalGross, report.totalVat,
+                                report.totalGross - report.totalVat})
+        addAmount(row, amount);
+    endRow(row);
 }
 
 void appendCsvExpenseHeader(std::string& out, CsvForm form) {
@@ -74,11 +110,14 @@ void appendCsvExpenseHeader(std::string& out, CsvForm form) {
     appendRow(out, {"Nr.", "Datum", "Text", "Brutto", "MwSt.-Satz", "MwSt.", "Netto"}, form);
 }
 
-void appendCsvExpenses(std::string& out, const ReportRow& row, CsvForm form) {
-    const char mark = form.decimalMark;
-    for (const ExpenseItem& item : row.expenses)
-        appendRow(out,
-                  {row.number, row.returnDate, item.text, amountText(item.gross, mark), rateText(item.vatRate, mark),
-                   amountText(item.vat, mark), amountText(item.gross - item.vat, mark)},
-                  form);
+void appendCsvExpenses(std::string& out, const ReportRow& report, CsvForm form) {
+    for (const ExpenseItem& item : report.expenses) {
+        CsvRow row{out, form};
+        for (const std::string* text : {&report.number, &report.returnDate, &item.text}) addText(row, *text);
+        addAmount(row, item.gross);
+        addRate(row, item.vatRate);
+        addAmount(row, item.vat);
+        addAmount(row, item.gross - item.vat);
+        endRow(row);
+    }
 }

@@ -4,14 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
-std::string withMark(std::string text, char decimalMark) {
-    for (char& c : text)
-        if (c == '.') c = decimalMark;
-    return text;
-}
+// Room for any double in the fixed form with two decimals.
+constexpr std::size_t printedSize = 400;
 
 // The cents of a value whose product with 100 lies clearly away from a half cent:
 // the product's rounding error (below 2^-52 of it) cannot then carry it over a
@@ -26,34 +25,64 @@ bool clearCents(double value, long long& cents) {
     return true;
 }
 
-// Two decimals, rounded as printf's "%.2f" rounds: from the cents where they are
+// Writes the cents as an amount text at `out`; returns its end.
+char* writeCents(char* out, long long cents, char decimalMark) {
+    const unsigned long long magnitude = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
+    if (cents < 0) *out++ = '-';
+    out = std::to_chars(out, out + 24, magnitude / 100).ptr;
+    *out++ = decimalMark;
+    *out++ = char('0' + magnitude / 10 % 10);
+    *out++ = char('0' + magnitude % 10);
+    return out;
+}
+
+// Writes the value with two decimals, rounded as printf's "%.2f" rounds, at `out`
+// (room for printedSize bytes); returns its end. From the cents where they are
 // clear, otherwise by to_chars with a precision, defined to give printf's text.
-std::string printed(double value) {
+char* writePrinted(char* out, double value, char decimalMark) {
     long long cents = 0;
-    if (clearCents(value, cents)) return centsText(cents, '.');
-    char buffer[400];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, end.ptr);
+    if (clearCents(value, cents)) return writeCents(out, cents, decimalMark);
+    char* end = std::to_chars(out, out + printedSize, value, std::chars_format::fixed, 2).ptr;
     // A negative amount that rounds to zero is no negative number.
-    if (text == "-0.00") text.erase(0, 1);
-    return text;
+    if (std::string_view(out, std::size_t(end - out)) == "-0.00") {
+        std::memmove(out, out + 1, 4);
+        --end;
+    }
+    end[-3] = decimalMark;
+    return end;
 }
 
 }  // namespace
 
-std::string amountText(double value, char decimalMark) { return withMark(printed(value), decimalMark); }
+void appendAmount(std::string& out, double value, char decimalMark) {
+    char text[printedSize];
+    out.append(text, writePrinted(text, value, decimalMark));
+}
+
+void appendRate(std::string& out, double value, char decimalMark) {
+    char text[printedSize];
+    char* end = writePrinted(text, value, decimalMark);
+    while (end[-1] == '0') --end;
+    if (end[-1] == decimalMark) --end;
+    out.append(text, end);
+}
+
+std::string amountText(double value, char decimalMark) {
+    std::string text;
+    appendAmount(text, value, decimalMark);
+    return text;
+}
 
 std::string rateText(double value, char decimalMark) {
-    std::string text = printed(value);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return withMark(text, decimalMark);
+    std::string text;
+    appendRate(text, value, decimalMark);
+    return text;
 }
 
 long long amountCents(double value) {
     long long clear = 0;
     if (clearCents(value, clear)) return clear;
-    const std::string text = printed(value);
+    const std::string text = amountText(value, '.');
     const std::size_t point = text.find('.');
     const long long whole = std::llabs(std::atoll(text.substr(0, point).c_str()));
     const long long cents = whole * 100 + std::atoll(text.substr(point + 1).c_str());
@@ -61,13 +90,6 @@ long long amountCents(double value) {
 }
 
 std::string centsText(long long cents, char decimalMark) {
-    const unsigned long long magnitude = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
-    char buffer[32];
-    char* end = buffer;
-    if (cents < 0) *end++ = '-';
-    end = std::to_chars(end, buffer + sizeof buffer, magnitude / 100).ptr;
-    *end++ = decimalMark;
-    *end++ = char('0' + magnitude / 10 % 10);
-    *end++ = char('0' + magnitude % 10);
-    return std::string(buffer, end);
+    char text[32];
+    return std::string(text, writeCents(text, cents, decimalMark));
 }

@@ -8,6 +8,9 @@
 std::string amountText(double value, char decimalMark);
 // Up to two decimals without trailing zeros: 15 -> "15", 7.5 -> "7,5".
 std::string rateText(double value, char decimalMark);
+// The same texts appended to `out`, without a string of their own.
+void appendAmount(std::string& out, double value, char decimalMark);
+void appendRate(std::string& out, double value, char decimalMark);
 // The amount in whole cents, rounded as amountText rounds it.
 long long amountCents(double value);
 // Cents as an amount text of at least one digit before the mark.
