@@ -1,28 +1,65 @@
-// Records are cut at their end mark; the file is read in large blocks into a buffer
-// that is only ever enlarged (for a record longer than a block, which only a
-// damaged file has), so reading costs little more than the read itself.
+// Records are cut at their end mark. The blocks are read by the read-ahead thread,
+// two of them taking turns: while the records of one are taken, the other is read.
+// A record that runs over the end of a block is put together in a buffer of its
+// own, which only a long record (or a damaged file) makes grow.
 #include "export/annualfile.h"
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
+#include <system_error>
 
 #include "common/recordform.h"
 
 namespace {
 
-constexpr std::size_t blockSize = 1 << 16;
+constexpr std::size_t blockSize = 1 << 20;
 
-// Moves the part not yet taken to the front and reads the next block behind it.
-bool readBlock(AnnualFileReader& reader) {
-    if (reader.fileEnded) return false;
-    const std::size_t kept = reader.end - reader.pos;
-    std::memmove(reader.buffer.data(), reader.buffer.data() + reader.pos, kept);
+void readBlock(std::FILE* file, FileBlock& block) {
+    block.size = std::fread(block.bytes.data(), 1, blockSize, file);
+    block.last = block.size < blockSize;
+}
+
+// The read-ahead thread: fills each block given back, in turn, until the file ends
+// or the reading is stopped.
+void readBlocksAhead(AnnualFileReader& reader) {
+    for (int next = 0;; next ^= 1) {
+        FileBlock& block = reader.blocks[std::size_t(next)];
+        std::unique_lock lock(reader.mutex);
+        reader.changed.wait(lock, [&] { return !block.ready || reader.stopped; });
+        if (reader.stopped) return;
+        lock.unlock();
+        readBlock(reader.file, block);
+        lock.lock();
+        block.ready = true;
+        reader.changed.notify_all();
+        if (block.last) return;
+    }
+}
+
+// Gives the block taken back for reading and takes the next one when it is read;
+// false when the block taken was the last.
+bool takeNextBlock(AnnualFileReader& reader) {
+    const bool first = reader.taken < 0;
+    if (!first && reader.blocks[std::size_t(reader.taken)].last) return false;
+    const int next = first ? 0 : reader.taken ^ 1;
+    FileBlock& block = reader.blocks[std::size_t(next)];
+    if (!reader.readAhead.joinable()) {
+        readBlock(reader.file, block);
+    } else {
+        std::unique_lock lock(reader.mutex);
+        if (!first) reader.blocks[std::size_t(reader.taken)].ready = false;
+        reader.changed.notify_all();
+        reader.changed.wait(lock, [&] { return block.ready; });
+    }
+    reader.taken = next;
     reader.pos = 0;
-    if (reader.buffer.size() < kept + blockSize) reader.buffer.resize(kept + blockSize);
-    const std::size_t got = std::fread(reader.buffer.data() + kept, 1, blockSize, reader.file);
-    reader.end = kept + got;
-    if (got < blockSize) reader.fileEnded = true;
-    return got > 0;
+    return true;
+}
+
+std::string_view untaken(const AnnualFileReader& reader) {
+    if (reader.taken < 0) return {};
+    const FileBlock& block = reader.blocks[std::size_t(reader.taken)];
+    return std::string_view(block.bytes.data(), block.size).substr(reader.pos);
 }
 
 bool onlyLineEnds(std::string_view text) {
@@ -31,18 +68,51 @@ bool onlyLineEnds(std::string_view text) {
 
 }  // namespace
 
-bool nextRecord(AnnualFileReader& reader, RecordText& record) {
-    const auto unread = [&reader] { return std::string_view(reader.buffer.data() + reader.pos, reader.end - reader.pos); };
-    std::size_t length = unread().find(recordTerminator);
-    while (length == std::string_view::npos) {
-        const std::size_t searched = reader.end - reader.pos;
-        if (!readBlock(reader)) break;
-        const std::size_t found = unread().find(recordTerminator, searched);
-        length = found;
+void startReading(AnnualFileReader& reader, std::FILE* file, ReadAhead readAhead) {
+    reader.file = file;
+    for (FileBlock& block : reader.blocks) block.bytes.resize(blockSize);
+    if (readAhead == ReadAhead::inTurn) return;
+    try {
+        reader.readAhead = std::thread(readBlocksAhead, std::ref(reader));
+    } catch (const std::system_error&) {
+        // No thread to be had: the blocks are read in turn by the records' side.
     }
-    record.text = unread().substr(0, length == std::string_view::npos ? std::string_view::npos : length + 1);
-    reader.pos += record.text.size();
-    if (record.text.empty() || (length == std::string_view::npos && onlyLineEnds(record.text))) return false;
+}
+
+bool nextRecord(AnnualFileReader& reader, RecordText& record) {
+    reader.carried.clear();
+    for (;;) {
+        const std::string_view rest = untaken(reader);
+        const std::size_t end = rest.find(recordTerminator);
+        if (end != std::string_view::npos) {
+            reader.pos += end + 1;
+            if (reader.carried.empty()) {
+                record.text = rest.substr(0, end + 1);
+            } else {
+                reader.carried.append(rest.substr(0, end + 1));
+                record.text = reader.carried;
+            }
+            break;
+        }
+        reader.carried.append(rest);
+        reader.pos += rest.size();
+        if (!takeNextBlock(reader)) {
+            // The file ends without an end mark after the last record.
+            if (onlyLineEnds(reader.carried)) return false;
+            record.text = reader.carried;
+            break;
+        }
+    }
     record.position = ++reader.position;
     return true;
+}
+
+void stopReading(AnnualFileReader& reader) {
+    if (!reader.readAhead.joinable()) return;
+    {
+        const std::lock_guard lock(reader.mutex);
+        reader.stopped = true;
+    }
+    reader.changed.notify_all();
+    reader.readAhead.join();
 }

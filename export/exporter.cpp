@@ -165,9 +165,10 @@ int exportAnnualFile(const ExportOptions& options, std::FILE* out, std::string& 
         return exitNotExported;
     }
     AnnualFileReader reader;
-    reader.file = openFiles.slot[0];
+    startReading(reader, openFiles.slot[0]);
     writeBeginning(run, now);
     exportRecords(run, reader);
+    stopReading(reader);
     closeDataFile(0);
     writeEnd(run);
     if (run.writeFailed || std::fflush(out) != 0 || std::ferror(out)) {

@@ -3,6 +3,7 @@
 // that export nothing: no annual file, a data file missing, a refused command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,6 +80,44 @@ TEST(ExportDamagedTest, DamagedRecordIsNamedAndTheOthersExported) {
         expected.erase(std::size_t(c.record - 1), 1);
         EXPECT_EQ(numbers, expected) << c.message;
     }
+}
+
+// A file of several megabytes is read in blocks, two of them taking turns: every
+// record comes out whole, also those that run from one block into the next, and a
+// damaged one far into the file is named with its place.
+TEST(ExportDamagedTest, ALongFileIsReadWholeAcrossItsBlocks) {
+    constexpr int copies = 2000;
+    const std::vector<std::string> records = fixtureRecords();
+    std::string copy;
+    for (const std::string& record : records) copy += record;
+    ScratchDir dir;
+    prepare(dir, "94");
+    dir.write("quib.94", copy);
+    const std::string single = runExport(dir, optionsFor("1994")).output;
+    const std::size_t headerEnd = single.find("\r\n") + 2;
+    const std::string rows = single.substr(headerEnd);
+    const std::string withoutFifth = rows.substr(0, rows.rfind("\r\n", rows.size() - 3) + 2);
+
+    constexpr int damagedCopy = 1500;
+    std::string file, expected = single.substr(0, headerEnd);
+    for (int i = 0; i < copies; ++i) {
+        file += copy;
+        expected += i == damagedCopy ? withoutFifth : rows;
+    }
+    const std::size_t fifth = std::size_t(damagedCopy) * copy.size() + copy.size() - records.back().size();
+    std::string damaged = records.back();
+    replace(damaged, "^189^", "^18x9^");
+    file.replace(fifth, records.back().size(), damaged);
+    dir.write("quib.94", file);
+    const ExportResult result = runExport(dir, optionsFor("1994"));
+    EXPECT_EQ(result.exitCode, exitDamagedRecords);
+    const long linesPerCopy = long(std::count(copy.begin(), copy.end(), '\n'));
+    EXPECT_EQ(result.messages, "quib.94: Abrechnung " + std::to_string(damagedCopy * 5 + 5) + ", Zeile " +
+                                   std::to_string(damagedCopy * linesPerCopy + 144) +
+                                   ", Feld 46 (Betrag Ausgabe 1): keine Zahl: „18x9“ – nicht exportiert.\n"
+                                   "1 von " + std::to_string(copies * 5) +
+                                   " Abrechnungen beschädigt und nicht exportiert.\n");
+    EXPECT_TRUE(result.output == expected) << "the export differs from the rows of the single file";
 }
 
 TEST(ExportDamagedTest, TruncatedLastRecordIsNamed) {
