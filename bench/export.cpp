@@ -2,7 +2,9 @@
 // expense rows) as CSV, JSON and booking batch, against its peers in the same run:
 // one sequential read of the same file through the same text-mode stream, and one
 // read of its records with the runtime's field reader. The file lies in a file
-// system in memory, so the figures are the program's own work.
+// system in memory, so the figures are the program's own work. The export reads
+// the file ahead in a second thread: compare the wall times ("Time"); the "CPU"
+// column counts the benchmark's own thread only.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
