@@ -119,6 +119,7 @@ struct FieldPlace {
     std::uint8_t size;
     char terminator;
 };
+static_assert(sizeof(TravelReport) <= UINT16_MAX, "a field's place must fit its offset");
 
 // The text fields in file order, found once from the record layout: the reader then
 // runs one loop over a table instead of a call for each field.

@@ -12,9 +12,13 @@ namespace {
 
 constexpr const char* rowEnd = "\r\n";
 
+bool needsQuotes(std::string_view text, char separator) {
+    return std::any_of(text.begin(), text.end(),
+                       [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
+}
+
 void appendQuoted(std::string& out, std::string_view text, char separator) {
-    const auto special = [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; };
-    if (std::none_of(text.begin(), text.end(), special)) {
+    if (!needsQuotes(text, separator)) {
         out += text;
         return;
     }
@@ -62,7 +66,13 @@ void appendRow(std::string& out, std::initializer_list<std::string_view> fields,
     endRow(row);
 }
 
-// The countries of the stretches, joined by ", ", as one field.
+void addCount(CsvRow& row, int count) {
+    startField(row);
+    row.out += std::to_string(count);
+}
+
+// The countries of the stretches, joined by ", ", as one field: joined in the
+// output, and quoted there afterwards in the rare case that it needs it.
 void addCountries(CsvRow& row, const ReportRow& report) {
     startField(row);
     const std::size_t start = row.out.size();
@@ -70,6 +80,7 @@ void addCountries(CsvRow& row, const ReportRow& report) {
         if (row.out.size() != start) row.out += ", ";
         row.out += stretch.country;
     }
+    if (!needsQuotes(std::string_view(row.out).substr(start), row.form.separator)) return;
     const std::string joined = row.out.substr(start);
     row.out.resize(start);
     appendQuoted(row.out, joined, row.form.separator);
@@ -95,8 +106,7 @@ void appendCsvReport(std::string& out, const ReportRow& report, CsvForm form) {
                                     &report.destination, &report.purpose})
         addText(row, *text);
     addCountries(row, report);
-    startField(row);
-    out += std::to_string(report.days);
+    addCount(row, report.days);
     for (const double amount : {report.perDiemGross, report.overnightGross}) addAmount(row, amount);
     addRate(row, report.kmDriven);
     for (const double amount : {report.kmGross, report.expenseGross, report.totalGross, report.totalVat,
