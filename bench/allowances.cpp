@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/report_sample.h"
-#include "common/allowances.h"
+#include "core/allowances.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/filecopy.h"
+#include "console/cp437.h"
+#include "files/filecopy.h"
 
 namespace fs = std::filesystem;
 

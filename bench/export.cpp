@@ -12,11 +12,11 @@
 #include <string>
 
 #include "bench/report_sample.h"
-#include "common/allowances.h"
-#include "common/report.h"
-#include "common/settings.h"
+#include "core/allowances.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "export/exporter.h"
-#include "platform/dosfile.h"
+#include "files/dosfile.h"
 
 namespace {
 

@@ -23,13 +23,13 @@
 #include <string>
 
 #include "bench/report_sample.h"
-#include "common/report.h"
-#include "common/settings.h"
-#include "common/validate.h"
+#include "console/headless.h"
+#include "core/report.h"
+#include "core/settings.h"
+#include "files/dosfile.h"
 #include "lists/listwork.h"
 #include "lists/state.h"
-#include "platform/dosfile.h"
-#include "platform/headless.h"
+#include "ui/validate.h"
 
 namespace {
 

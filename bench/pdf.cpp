@@ -11,9 +11,9 @@
 #include <string>
 
 #include "bench/report_sample.h"
-#include "common/allowances.h"
-#include "common/printout.h"
-#include "platform/pdfrender.h"
+#include "core/allowances.h"
+#include "printing/pdfrender.h"
+#include "printouts/printout.h"
 
 namespace {
 

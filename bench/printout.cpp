@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "bench/report_sample.h"
-#include "common/allowances.h"
-#include "common/printout.h"
+#include "core/allowances.h"
+#include "printouts/printout.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "bench/report_sample.h"
-#include "common/report.h"
-#include "common/settings.h"
-#include "common/validate.h"
-#include "platform/dosfile.h"
+#include "core/report.h"
+#include "core/settings.h"
+#include "files/dosfile.h"
+#include "ui/validate.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "common/dates.h"
-#include "common/report.h"
-#include "common/settings.h"
-#include "platform/cp437.h"
+#include "core/dates.h"
+#include "console/cp437.h"
+#include "core/report.h"
+#include "core/settings.h"
 
 namespace report_sample {
 

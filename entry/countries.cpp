@@ -3,16 +3,16 @@
 
 #include <cstddef>
 
-#include "common/countries.h"
-#include "common/fieldtext.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "console/cp437.h"
+#include "core/countries.h"
+#include "core/fieldtext.h"
+#include "core/numbers.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "entry/state.h"
-#include "platform/cp437.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 // confirmed report to the annual file of its year, and printing it.
 #include "entry/flow.h"
 
-#include "common/abort.h"
-#include "common/allowances.h"
-#include "common/chaining.h"
-#include "common/fieldtext.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/printout.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "console/cp437.h"
+#include "core/allowances.h"
+#include "core/chaining.h"
+#include "core/fieldtext.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "entry/expenses.h"
 #include "entry/pages.h"
 #include "entry/state.h"
-#include "platform/cp437.h"
+#include "printouts/printout.h"
+#include "ui/abort.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <string_view>
 
-#include "common/abort.h"
-#include "common/chaining.h"
-#include "common/help.h"
-#include "common/messages.h"
-#include "common/recovery.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "console/cp437.h"
+#include "core/chaining.h"
+#include "core/settings.h"
 #include "entry/flow.h"
 #include "entry/state.h"
-#include "platform/cp437.h"
+#include "startup/startup.h"
+#include "ui/abort.h"
+#include "ui/help.h"
+#include "ui/messages.h"
+#include "ui/recovery.h"
+#include "ui/screen.h"
 
 namespace {
 

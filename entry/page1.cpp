@@ -6,21 +6,21 @@
 
 #include <string_view>
 
-#include "common/abort.h"
-#include "common/allowances.h"
-#include "common/dates.h"
-#include "common/fieldtext.h"
-#include "common/help.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/validate.h"
+#include "console/cp437.h"
+#include "core/allowances.h"
+#include "core/dates.h"
+#include "core/fieldtext.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "entry/countries.h"
 #include "entry/pages.h"
 #include "entry/state.h"
-#include "platform/cp437.h"
+#include "ui/abort.h"
+#include "ui/help.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/validate.h"
 
 using namespace page1;
 

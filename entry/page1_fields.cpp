@@ -3,20 +3,20 @@
 // the report, shown in the input colour, and the counter moves on.
 #include <cctype>
 
-#include "common/allowances.h"
-#include "common/dates.h"
-#include "common/fieldtext.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/validate.h"
+#include "core/allowances.h"
+#include "console/cp437.h"
+#include "core/dates.h"
+#include "core/fieldtext.h"
+#include "core/numbers.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "entry/countries.h"
 #include "entry/page1.h"
 #include "entry/state.h"
-#include "platform/cp437.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/validate.h"
 
 using namespace page1;
 

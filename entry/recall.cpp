@@ -3,14 +3,14 @@
 // checks them as if typed.
 #include <string_view>
 
-#include "common/allowances.h"
-#include "common/dates.h"
-#include "common/fieldtext.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/validate.h"
+#include "core/allowances.h"
+#include "core/dates.h"
+#include "core/fieldtext.h"
+#include "core/report.h"
 #include "entry/page1.h"
 #include "entry/state.h"
+#include "ui/screen.h"
+#include "ui/validate.h"
 
 using namespace page1;
 

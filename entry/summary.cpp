@@ -3,18 +3,18 @@
 // page 2 ("s" with the per diem set to zero), "n" walks page 1 again.
 #include <string_view>
 
-#include "common/abort.h"
-#include "common/allowances.h"
-#include "common/fieldtext.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/report.h"
-#include "common/screen.h"
+#include "ui/abort.h"
+#include "console/cp437.h"
+#include "core/allowances.h"
+#include "core/fieldtext.h"
+#include "core/report.h"
 #include "entry/countries.h"
 #include "entry/page1.h"
 #include "entry/pages.h"
 #include "entry/state.h"
-#include "platform/cp437.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

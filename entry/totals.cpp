@@ -1,18 +1,18 @@
 // The totals screen at the end of page 2: gross, net and VAT of every expense line
 // and the grand total of the report, and the final "Eingaben richtig? (j/n)" that
 // saves the report ("j") or walks page 2 again ("n").
-#include "common/abort.h"
-#include "common/allowances.h"
-#include "common/fieldtext.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "ui/abort.h"
+#include "console/cp437.h"
+#include "core/allowances.h"
+#include "core/fieldtext.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "entry/expenses.h"
 #include "entry/pages.h"
 #include "entry/state.h"
-#include "platform/cp437.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/numbers.h"
-#include "common/settings.h"
+#include "core/numbers.h"
+#include "core/settings.h"
 #include "export/encoding.h"
 
 namespace {

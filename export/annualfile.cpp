@@ -8,7 +8,7 @@
 #include <functional>
 #include <system_error>
 
-#include "common/recordform.h"
+#include "core/recordform.h"
 
 namespace {
 

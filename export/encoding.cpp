@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // file record by record. Output is written in large pieces as it is made.
 #include "export/exporter.h"
 
-#include "common/allowances.h"
-#include "common/recordform.h"
-#include "common/recordtext.h"
-#include "common/settings.h"
+#include "core/allowances.h"
+#include "core/recordform.h"
+#include "core/recordtext.h"
+#include "core/settings.h"
 #include "export/annualfile.h"
 #include "export/csv.h"
 #include "export/datev.h"

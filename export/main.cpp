@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/datafiles.h"
+#include "core/datafiles.h"
+#include "console/system.h"
 #include "export/exporter.h"
 #include "export/options.h"
-#include "platform/system.h"
 
 namespace {
 

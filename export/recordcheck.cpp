@@ -3,13 +3,13 @@
 
 #include <span>
 
-#include "common/allowances.h"
-#include "common/dates.h"
-#include "common/numbers.h"
-#include "common/recordform.h"
-#include "common/settings.h"
-#include "common/validate.h"
+#include "core/allowances.h"
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/recordform.h"
+#include "core/settings.h"
 #include "export/encoding.h"
+#include "ui/validate.h"
 
 namespace {
 

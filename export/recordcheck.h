@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/report.h"
+#include "core/report.h"
 
 struct FieldFault {
     int field = 0;        // 1 to 113; 0: the record passed

@@ -2,9 +2,9 @@
 // runtime's computation of a stored report, the one its printout uses.
 #include "export/reportrow.h"
 
-#include "common/allowances.h"
-#include "common/numbers.h"
-#include "common/settings.h"
+#include "core/allowances.h"
+#include "core/numbers.h"
+#include "core/settings.h"
 #include "export/encoding.h"
 
 namespace {

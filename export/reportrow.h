@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/report.h"
+#include "core/report.h"
 
 struct CountryStretch {
     std::string country;

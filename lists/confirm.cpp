@@ -1,12 +1,12 @@
 // The confirmation that items 4 to 9 of the menu ask before they work through the
 // whole annual file: the question, the printer for the printing items, and the box
 // that stays while the work runs.
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/screen.h"
+#include "ui/lineedit.h"
+#include "console/console.h"
+#include "console/cp437.h"
 #include "lists/listwork.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -4,21 +4,21 @@
 // the totals block with the date, the signature line and the split by VAT rate.
 #include <algorithm>
 
-#include "common/allowances.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/printer.h"
-#include "common/printout.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "core/allowances.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "core/numbers.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "lists/listrun.h"
 #include "lists/listtotals.h"
 #include "lists/listwork.h"
 #include "lists/match.h"
 #include "lists/state.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
+#include "printouts/printer.h"
+#include "printouts/printout.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

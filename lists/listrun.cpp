@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/numbers.h"
-#include "common/report.h"
-#include "common/settings.h"
+#include "console/cp437.h"
+#include "core/numbers.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "lists/state.h"
-#include "platform/cp437.h"
 
 ListRun listRun;
 

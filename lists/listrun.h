@@ -2,7 +2,7 @@
 // and its VAT table; one program-wide record, cleared when a list starts.
 #pragma once
 
-#include "common/printout.h"
+#include "printouts/printout.h"
 #include "lists/listvat.h"
 #include "lists/listwork.h"
 

@@ -1,13 +1,13 @@
 // The totals block of a printed list, after its last report line.
 #include "lists/listtotals.h"
 
-#include "common/dates.h"
-#include "common/printer.h"
-#include "common/printout.h"
-#include "common/settings.h"
+#include "core/dates.h"
+#include "core/settings.h"
 #include "lists/listrun.h"
 #include "lists/match.h"
 #include "lists/state.h"
+#include "printouts/printer.h"
+#include "printouts/printout.h"
 
 namespace {
 

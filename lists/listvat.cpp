@@ -3,9 +3,9 @@
 // column from the net, so both columns add up to the sums of the list.
 #include "lists/listvat.h"
 
-#include "common/messages.h"
-#include "common/screen.h"
-#include "platform/cp437.h"
+#include "console/cp437.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

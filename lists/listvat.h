@@ -2,7 +2,7 @@
 // rate by rate, up to the vatSplitSlotCount rates the table holds.
 #pragma once
 
-#include "common/printout.h"
+#include "printouts/printout.h"
 
 struct ListVatTable {
     // Rates and the nets summed at each rate, in the order the rates were met.

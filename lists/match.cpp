@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/printer.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "console/cp437.h"
+#include "core/numbers.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "lists/state.h"
-#include "platform/cp437.h"
+#include "printouts/printer.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 // quibdrp always ends with.
 #include "lists/program.h"
 
-#include "common/chaining.h"
-#include "common/messages.h"
-#include "common/recovery.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "core/chaining.h"
+#include "core/settings.h"
 #include "lists/listwork.h"
 #include "lists/menu.h"
 #include "lists/reprint.h"
 #include "lists/selection.h"
 #include "lists/single.h"
 #include "lists/state.h"
+#include "startup/startup.h"
+#include "ui/messages.h"
+#include "ui/recovery.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Reprinting stored reports, one or a whole year's or month's worth.
 #include "lists/reprint.h"
 
-#include "common/allowances.h"
-#include "common/messages.h"
-#include "common/printer.h"
-#include "common/printout.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "console/cp437.h"
+#include "core/allowances.h"
+#include "core/settings.h"
 #include "lists/match.h"
-#include "platform/cp437.h"
+#include "printouts/printer.h"
+#include "printouts/printout.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
-#include "common/messages.h"
-#include "common/report.h"
-#include "common/settings.h"
+#include "console/system.h"
+#include "core/report.h"
+#include "core/settings.h"
+#include "files/dosfile.h"
 #include "lists/match.h"
-#include "platform/dosfile.h"
-#include "platform/system.h"
+#include "ui/messages.h"
 
 namespace {
 

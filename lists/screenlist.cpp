@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <string>
 
-#include "common/help.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "ui/help.h"
+#include "console/cp437.h"
+#include "core/numbers.h"
+#include "core/report.h"
+#include "core/settings.h"
+#include "files/dosfile.h"
 #include "lists/listrun.h"
 #include "lists/listwork.h"
 #include "lists/match.h"
 #include "lists/state.h"
-#include "platform/cp437.h"
-#include "platform/dosfile.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

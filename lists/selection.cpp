@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <string_view>
 
-#include "common/dates.h"
-#include "common/fieldtext.h"
-#include "common/lineedit.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/validate.h"
+#include "console/cp437.h"
+#include "core/dates.h"
+#include "core/fieldtext.h"
+#include "core/settings.h"
 #include "lists/state.h"
-#include "platform/cp437.h"
+#include "ui/lineedit.h"
+#include "ui/screen.h"
+#include "ui/validate.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "lists/match.h"
 #include "lists/reprint.h"
 #include "lists/rewrite.h"
 #include "lists/state.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/messages.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/wholefile.h"
+#include "ui/messages.h"
+#include "console/cp437.h"
+#include "core/settings.h"
+#include "core/wholefile.h"
+#include "files/dosfile.h"
 #include "lists/listwork.h"
 #include "lists/rewrite.h"
 #include "lists/sortorder.h"
 #include "lists/sortprogress.h"
-#include "platform/cp437.h"
-#include "platform/dosfile.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "common/dates.h"
-#include "common/lineedit.h"
-#include "common/recordform.h"
-#include "common/settings.h"
+#include "core/dates.h"
+#include "core/recordform.h"
+#include "core/settings.h"
+#include "ui/lineedit.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/screen.h"
-#include "platform/console.h"
+#include "console/console.h"
+#include "ui/screen.h"
 
 namespace {
 

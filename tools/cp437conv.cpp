@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

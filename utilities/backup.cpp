@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "common/dates.h"
-#include "common/fieldtext.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/validate.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/filecopy.h"
-#include "platform/removable.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "core/dates.h"
+#include "core/fieldtext.h"
+#include "core/settings.h"
+#include "files/filecopy.h"
+#include "files/removable.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/validate.h"
 #include "utilities/drives.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The confirming question of quibdip's dialogs.
 #include "utilities/confirm.h"
 
-#include "common/abort.h"
-#include "common/lineedit.h"
-#include "common/screen.h"
+#include "ui/abort.h"
+#include "ui/lineedit.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "common/settings.h"
-#include "platform/removable.h"
+#include "core/settings.h"
+#include "files/removable.h"
 
 namespace {
 

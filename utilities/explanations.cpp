@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string_view>
 
-#include "common/help.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/printer.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "core/settings.h"
+#include "printouts/printer.h"
+#include "ui/help.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

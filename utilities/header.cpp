@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string_view>
 
-#include "common/abort.h"
-#include "common/help.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "platform/cp437.h"
+#include "console/cp437.h"
+#include "core/settings.h"
+#include "ui/abort.h"
+#include "ui/help.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 #include "utilities/confirm.h"
 #include "utilities/settings_file.h"
 

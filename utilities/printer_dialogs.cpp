@@ -4,15 +4,15 @@
 
 #include <cstring>
 
-#include "common/abort.h"
-#include "common/help.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/validate.h"
-#include "platform/cp437.h"
+#include "console/cp437.h"
+#include "core/numbers.h"
+#include "core/settings.h"
+#include "ui/abort.h"
+#include "ui/help.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/validate.h"
 #include "utilities/confirm.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // quibdip's start and dispatch.
 #include "utilities/quibdip.h"
 
-#include "common/chaining.h"
-#include "common/countries.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/startup.h"
+#include "core/chaining.h"
+#include "core/countries.h"
+#include "core/numbers.h"
+#include "startup/startup.h"
+#include "ui/messages.h"
 #include "utilities/backup.h"
 #include "utilities/explanations.h"
 #include "utilities/header.h"

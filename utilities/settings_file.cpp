@@ -3,11 +3,11 @@
 // the new one, never half of it.
 #include "utilities/settings_file.h"
 
-#include "common/messages.h"
-#include "common/recordform.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "platform/cp437.h"
+#include "console/cp437.h"
+#include "core/recordform.h"
+#include "core/settings.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "common/screen.h"
-#include "common/settings.h"
-#include "platform/cp437.h"
+#include "console/cp437.h"
+#include "core/settings.h"
+#include "ui/screen.h"
 
 namespace {
 

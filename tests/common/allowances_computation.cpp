@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "common/allowances.h"
-#include "common/report.h"
-#include "common/settings.h"
-#include "platform/headless.h"
+#include "core/allowances.h"
+#include "console/headless.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "tests/common/report_fixture.h"
 
 using namespace report_fixture;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "common/dates.h"
-#include "common/lineedit.h"
-#include "common/settings.h"
-#include "platform/headless.h"
-#include "platform/system.h"
+#include "core/dates.h"
+#include "console/headless.h"
+#include "console/system.h"
+#include "core/settings.h"
 #include "tests/common/report_fixture.h"
+#include "ui/lineedit.h"
 
 using namespace report_fixture;
 

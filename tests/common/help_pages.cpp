@@ -1,11 +1,11 @@
 // Help pages of quib.hlf and the text viewer.
 #include <gtest/gtest.h>
 
-#include "common/help.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "ui/help.h"
+#include "core/settings.h"
+#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/screen.h"
 
 using namespace screen_fixture;
 namespace headless = platform::headless;

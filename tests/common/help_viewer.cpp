@@ -1,11 +1,11 @@
 // The text viewer: paging, line limits and the display-line rules.
 #include <gtest/gtest.h>
 
-#include "common/help.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "ui/help.h"
+#include "core/settings.h"
+#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/screen.h"
 
 using namespace screen_fixture;
 namespace headless = platform::headless;

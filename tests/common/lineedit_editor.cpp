@@ -2,13 +2,13 @@
 // yes/no prompt, driven by key scripts on the headless console.
 #include <gtest/gtest.h>
 
-#include "common/abort.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "ui/abort.h"
+#include "core/settings.h"
+#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 using namespace screen_fixture;
 namespace headless = platform::headless;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "common/lineedit.h"
+#include "ui/lineedit.h"
 #include "tests/support/support.h"
 
 using testing_support::toCp437;

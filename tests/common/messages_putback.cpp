@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/abort.h"
-#include "common/chaining.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "ui/abort.h"
+#include "core/chaining.h"
+#include "core/report.h"
+#include "core/settings.h"
+#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 using namespace screen_fixture;
 namespace headless = platform::headless;

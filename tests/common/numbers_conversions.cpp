@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/numbers.h"
+#include "core/numbers.h"
 
 namespace {
 

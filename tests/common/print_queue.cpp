@@ -10,11 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/printer.h"
-#include "common/printroutes.h"
-#include "common/settings.h"
-#include "platform/headless.h"
-#include "platform/system.h"
+#include "printouts/printer.h"
+#include "console/headless.h"
+#include "console/system.h"
+#include "core/settings.h"
+#include "printouts/printroutes.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/support.h"
 

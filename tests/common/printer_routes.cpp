@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "common/printroutes.h"
-#include "platform/printjobs.h"
-#include "platform/system.h"
+#include "printouts/printroutes.h"
+#include "console/system.h"
+#include "printing/printjobs.h"
 #include "tests/common/printout_fixture.h"
 #include "tests/support/pdftext.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "common/allowances.h"
-#include "common/dates.h"
-#include "common/printer.h"
-#include "common/printout.h"
-#include "common/report.h"
-#include "common/settings.h"
-#include "platform/headless.h"
+#include "core/allowances.h"
+#include "console/headless.h"
+#include "core/dates.h"
+#include "core/report.h"
+#include "core/settings.h"
+#include "printouts/printer.h"
+#include "printouts/printout.h"
 #include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "common/numbers.h"
-#include "platform/system.h"
+#include "core/numbers.h"
+#include "console/system.h"
 #include "tests/common/printout_fixture.h"
 
 using namespace printout_fixture;

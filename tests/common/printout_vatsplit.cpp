@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system.h"
+#include "console/system.h"
 #include "tests/common/printout_fixture.h"
 
 using namespace printout_fixture;

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "common/allowances.h"
-#include "common/report.h"
-#include "common/settings.h"
-#include "common/validate.h"
+#include "core/allowances.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "tests/common/report_fixture.h"
 #include "tests/support/program_files.h"
+#include "ui/validate.h"
 
 using namespace report_fixture;
 using testing_support::program_files::factorFile;

@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "common/messages.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "ui/messages.h"
+#include "console/console.h"
+#include "console/headless.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
+#include "ui/screen.h"
 
 namespace report_fixture {
 

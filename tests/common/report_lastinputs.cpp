@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/report.h"
-#include "common/settings.h"
-#include "platform/headless.h"
+#include "core/report.h"
+#include "console/headless.h"
+#include "core/settings.h"
 #include "tests/common/report_fixture.h"
 
 using namespace report_fixture;

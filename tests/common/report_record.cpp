@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/report.h"
-#include "common/settings.h"
-#include "common/validate.h"
-#include "platform/headless.h"
+#include "core/report.h"
+#include "console/headless.h"
+#include "core/settings.h"
 #include "tests/common/report_fixture.h"
+#include "ui/validate.h"
 
 using namespace report_fixture;
 

@@ -2,11 +2,11 @@
 // clock and the error signal, on the headless console.
 #include <gtest/gtest.h>
 
-#include "common/chaining.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "core/chaining.h"
+#include "core/settings.h"
+#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/screen.h"
 
 using namespace screen_fixture;
 namespace headless = platform::headless;

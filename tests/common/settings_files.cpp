@@ -5,9 +5,9 @@
 #include <cstring>
 #include <tuple>
 
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "ui/screen.h"
+#include "core/settings.h"
+#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
 
 using namespace screen_fixture;

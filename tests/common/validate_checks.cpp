@@ -7,10 +7,10 @@
 #include <span>
 #include <string>
 
-#include "common/fieldtext.h"
-#include "common/settings.h"
-#include "common/validate.h"
+#include "core/fieldtext.h"
+#include "core/settings.h"
 #include "tests/common/report_fixture.h"
+#include "ui/validate.h"
 
 using namespace report_fixture;
 

@@ -11,18 +11,18 @@
 #include <string>
 #include <string_view>
 
-#include "common/allowances.h"
-#include "common/lineedit.h"
-#include "common/messages.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
+#include "core/allowances.h"
+#include "console/headless.h"
+#include "console/system.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "entry/pages.h"
 #include "entry/state.h"
-#include "platform/headless.h"
-#include "platform/system.h"
 #include "tests/entry/quibmnp_fixture.h"
 #include "tests/support/support.h"
+#include "ui/lineedit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace entry_fixture {
 

@@ -11,18 +11,18 @@
 #include <string>
 #include <string_view>
 
-#include "common/allowances.h"
-#include "common/report.h"
-#include "common/screen.h"
-#include "common/settings.h"
-#include "common/startup.h"
+#include "core/allowances.h"
+#include "console/headless.h"
+#include "console/system.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "entry/menu.h"
 #include "entry/state.h"
-#include "platform/headless.h"
-#include "platform/system.h"
+#include "startup/startup.h"
 #include "tests/support/headless_runs.h"
 #include "tests/support/program_files.h"
 #include "tests/support/support.h"
+#include "ui/screen.h"
 
 namespace quibmnp_fixture {
 

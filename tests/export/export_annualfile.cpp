@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "export/annualfile.h"
-#include "platform/dosfile.h"
+#include "files/dosfile.h"
 #include "tests/support/support.h"
 
 namespace {

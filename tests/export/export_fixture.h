@@ -8,8 +8,8 @@
 #include <ctime>
 #include <string>
 
-#include "common/allowances.h"
-#include "common/settings.h"
+#include "core/allowances.h"
+#include "core/settings.h"
 #include "export/exporter.h"
 #include "tests/support/support.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/printout.h"
-#include "common/recordtext.h"
-#include "platform/headless.h"
+#include "printouts/printout.h"
+#include "console/headless.h"
+#include "core/recordtext.h"
 #include "tests/export/export_fixture.h"
 
 using namespace export_fixture;

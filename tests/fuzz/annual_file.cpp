@@ -3,9 +3,9 @@
 // may read or write outside a field, whatever the file holds.
 #include "tests/fuzz/fuzz_support.h"
 
-#include "common/allowances.h"
-#include "common/report.h"
-#include "common/settings.h"
+#include "core/allowances.h"
+#include "core/report.h"
+#include "core/settings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::enterScratchDirectory();

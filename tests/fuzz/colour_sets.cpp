@@ -1,8 +1,8 @@
 // Fuzz target: a colour set file of any bytes is read up to the last set.
 #include "tests/fuzz/fuzz_support.h"
 
-#include "common/screen.h"
-#include "common/settings.h"
+#include "core/settings.h"
+#include "ui/screen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::enterScratchDirectory();

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "platform/dosfile.h"
+#include "files/dosfile.h"
 
 namespace fuzz_support {
 

@@ -1,8 +1,8 @@
 // Fuzz target: a help file of any bytes is searched for a page and the page drawn.
 #include "tests/fuzz/fuzz_support.h"
 
-#include "common/help.h"
-#include "common/screen.h"
+#include "ui/help.h"
+#include "ui/screen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::enterScratchDirectory();

@@ -2,7 +2,7 @@
 // merged into a new one.
 #include "tests/fuzz/fuzz_support.h"
 
-#include "common/report.h"
+#include "core/report.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::enterScratchDirectory();

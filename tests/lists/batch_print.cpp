@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/validate.h"
+#include "ui/validate.h"
 #include "lists/reprint.h"
 #include "tests/lists/quibdrp_fixture.h"
 #include "tests/support/pdftext.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/screen.h"
-#include "platform/system.h"
+#include "ui/screen.h"
+#include "console/system.h"
 #include "tests/lists/lists_fixture.h"
 #include "tests/support/screen_fixture.h"
 

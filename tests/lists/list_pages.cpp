@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system.h"
+#include "console/system.h"
 #include "tests/lists/lists_fixture.h"
 
 using namespace lists_fixture;

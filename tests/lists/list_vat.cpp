@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/numbers.h"
+#include "core/numbers.h"
 #include "tests/lists/lists_fixture.h"
 
 using namespace lists_fixture;

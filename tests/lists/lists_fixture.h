@@ -12,18 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include "common/allowances.h"
-#include "common/dates.h"
-#include "common/printout.h"
-#include "common/report.h"
-#include "common/settings.h"
-#include "common/validate.h"
+#include "core/allowances.h"
+#include "console/headless.h"
+#include "core/dates.h"
+#include "core/report.h"
+#include "core/settings.h"
 #include "lists/listwork.h"
 #include "lists/match.h"
 #include "lists/state.h"
-#include "platform/headless.h"
+#include "printouts/printout.h"
 #include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
+#include "ui/validate.h"
 
 namespace lists_fixture {
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/settings.h"
-#include "common/startup.h"
+#include "core/settings.h"
+#include "console/headless.h"
 #include "lists/program.h"
 #include "lists/state.h"
-#include "platform/headless.h"
+#include "startup/startup.h"
 #include "tests/support/headless_runs.h"
 #include "tests/support/program_files.h"
 #include "tests/support/support.h"

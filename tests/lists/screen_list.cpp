@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen.h"
+#include "ui/screen.h"
 #include "tests/lists/lists_fixture.h"
 #include "tests/support/screen_fixture.h"
 

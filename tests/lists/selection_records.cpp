@@ -2,7 +2,7 @@
 // choice, and which records of an annual file readNextMatch then takes.
 #include <gtest/gtest.h>
 
-#include "common/validate.h"
+#include "ui/validate.h"
 #include "lists/match.h"
 #include "lists/selection.h"
 #include "tests/lists/quibdrp_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/settings.h"
+#include "core/settings.h"
 #include "lists/sortorder.h"
 #include "tests/support/support.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/bytemarks.h"
+#include "files/bytemarks.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Code page 437 <-> Unicode.
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 #include <gtest/gtest.h>
 

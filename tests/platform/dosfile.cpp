@@ -1,5 +1,5 @@
 // Text mode and binary mode of the DOS file emulation.
-#include "platform/dosfile.h"
+#include "files/dosfile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/system.h"
+#include "console/headless.h"
+#include "console/system.h"
 #include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
 

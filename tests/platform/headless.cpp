@@ -1,5 +1,5 @@
 // Headless runs: the key script goes in, screens and events come out.
-#include "platform/headless.h"
+#include "console/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/system.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/system.h"
 #include "tests/support/support.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Terminal input bytes -> PC key codes.
-#include "platform/keys.h"
+#include "console/keys.h"
 
 #include <gtest/gtest.h>
 

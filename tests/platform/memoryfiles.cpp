@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/dosfile.h"
+#include "files/dosfile.h"
 #include "tests/support/support.h"
 
 namespace {

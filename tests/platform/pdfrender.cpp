@@ -1,6 +1,6 @@
 // The printer stream drawn as PDF: pages, page size, the text of every page at its
 // columns (read back with pdftotext), the print modes of the settings' sequences.
-#include "platform/pdfrender.h"
+#include "printing/pdfrender.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/printjobs.h"
-#include "platform/system.h"
+#include "printing/printjobs.h"
+#include "console/system.h"
 #include "tests/support/support.h"
 
 namespace {

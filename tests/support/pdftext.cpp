@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/pdfrender.h"
+#include "printing/pdfrender.h"
 #include "tests/support/support.h"
 
 namespace testing_support {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless.h"
-#include "platform/system.h"
+#include "console/headless.h"
+#include "console/system.h"
 #include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/system.h"
+#include "console/headless.h"
+#include "console/system.h"
 #include "tests/support/headless_runs.h"
 #include "tests/support/program_files.h"
 #include "tests/support/support.h"

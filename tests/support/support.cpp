@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "platform/removable.h"
+#include "files/removable.h"
 #include "tests/utilities/quibdip_fixture.h"
 
 using namespace quibdip_fixture;

@@ -1,0 +1,92 @@
+// Data file naming and opening, the failure hook, and the field reader all text
+// files are read with.
+#include "core/datafiles.h"
+
+#include <cstdlib>
+
+#include "console/system.h"
+#include "core/exitcodes.h"
+#include "files/dosfile.h"
+
+OpenFiles openFiles;
+ReportYear reportYear;
+
+namespace {
+
+FileFailureHandler fileFailureHandler = nullptr;
+
+constexpr int fieldLineFeed = '\n', fieldCarriageReturn = '\r', fieldCaret = '^';
+constexpr int fieldRecordEnd = 0xAD;  // "¡"
+
+bool endsField(int byte) {
+    return byte == fieldLineFeed || byte == fieldCarriageReturn || byte == fieldCaret || byte == fieldRecordEnd;
+}
+
+}  // namespace
+
+void installFileFailureHandler(FileFailureHandler handler) { fileFailureHandler = handler; }
+
+void reportFileFailure(std::string_view fileName) {
+    if (fileFailureHandler != nullptr) fileFailureHandler(fileName);
+    platform::exitProcess(exitAborted);
+}
+
+void dataFileName(std::string_view extension, char (&name)[10]) {
+    std::snprintf(name, sizeof name, "quib.%.*s", int(extension.size() < 4 ? extension.size() : 4),
+                  extension.data());
+}
+
+int openDataFile(std::string_view extension, const char* mode, OnFailure onFailure, int slot) {
+    char name[10];
+    dataFileName(extension, name);
+    openFiles.slot[slot] = platform::openDosFile(name, mode);
+    if (openFiles.slot[slot] != nullptr) return 0;
+    if (onFailure == OnFailure::returnIt) return 1;
+    reportFileFailure(name);
+}
+
+void closeDataFile(int slot) {
+    if (openFiles.slot[slot] != nullptr) std::fclose(openFiles.slot[slot]);
+    openFiles.slot[slot] = nullptr;
+}
+
+void closeAllFiles() {
+    for (int slot = 0; slot < 3; ++slot) closeDataFile(slot);
+}
+
+void readField(std::span<char> buffer) {
+    std::FILE* file = openFiles.slot[0];
+    if (file == nullptr || buffer.empty()) return;
+    int byte = platform::readByte(file);
+    if (byte == EOF) return;
+    std::size_t length = 0;
+    // A field longer than the buffer is cut; the rest of it is read and dropped so
+    // that the next field starts in the right place.
+    for (; byte != EOF && !endsField(byte); byte = platform::readByte(file))
+        if (length + 1 < buffer.size()) buffer[length++] = char(byte);
+    buffer[length] = '\0';
+}
+
+bool fieldFileAtEnd() {
+    std::FILE* file = openFiles.slot[0];
+    if (file == nullptr) return true;
+    const int byte = platform::readByte(file);
+    if (byte == EOF) return true;
+    std::ungetc(byte, file);
+    return false;
+}
+
+void setReportYear(std::string_view yearText) {
+    reportYear.extension[0] = yearText.size() > 2 ? yearText[2] : '\0';
+    reportYear.extension[1] = yearText.size() > 3 ? yearText[3] : '\0';
+    reportYear.extension[2] = '\0';
+    char digits[8] = {};
+    yearText.copy(digits, sizeof digits - 1);
+    const long year = std::strtol(digits, nullptr, 10);
+    reportYear.isLeapYear = std::int16_t((year % 4 == 0 && year % 100 != 0) || year % 400 == 0);
+}
+
+void resetDataFileState() {
+    closeAllFiles();
+    reportYear = {};
+}

@@ -1,0 +1,81 @@
+// The hand-over file quib.ueb: one report passed from quibdrp to quibmnp for
+// editing. It is checked before it is trusted, written in one step, and removed
+// once its report is back in the annual file.
+#include <string>
+#include <string_view>
+
+#include "core/calendar.h"
+#include "core/datafiles.h"
+#include "core/numbers.h"
+#include "core/recordform.h"
+#include "core/report.h"
+#include "files/dosfile.h"
+
+namespace {
+
+constexpr const char* handoverName = "quib.ueb";
+constexpr const char* newHandoverName = "quib.uen";
+
+// The bytes of a text file as the text-mode reader gives them, from slot 0.
+std::string readWholeFile() {
+    std::string text;
+    for (int byte; (byte = std::fgetc(openFiles.slot[0])) != EOF;) text += char(byte);
+    return text;
+}
+
+// The field terminators of a record text in file order: the same for every whole
+// record, whatever its fields hold.
+std::string fieldTerminators(std::string_view text) {
+    std::string marks;
+    for (const char c : text)
+        if (c == fieldSeparator || c == lineEnd || c == recordTerminator || c == '\r') marks += c;
+    return marks;
+}
+
+// One whole record and nothing after it: a truncated or foreign file fails.
+bool isWholeRecord(std::string_view text) {
+    static const std::string expected = fieldTerminators(formatRecord(TravelReport{}, RecordVariant::keeping));
+    return !text.empty() && text.back() == recordTerminator && fieldTerminators(text) == expected;
+}
+
+// The year names the annual file the report goes back into.
+bool isAcceptedYear(const char* year) {
+    for (int i = 0; i < 4; ++i)
+        if (year[i] < '0' || year[i] > '9') return false;
+    const long value = textToInteger(year);
+    return year[4] == '\0' && value >= firstAcceptedYear && value <= lastAcceptedYear;
+}
+
+}  // namespace
+
+bool handoverPending() {
+    if (openDataFile("ueb", "r", OnFailure::returnIt, 0) != 0) return false;
+    closeDataFile(0);
+    return true;
+}
+
+void readHandover(TravelReport& r) {
+    openDataFile("ueb", "r", OnFailure::reportIt, 0);
+    const bool whole = isWholeRecord(readWholeFile());
+    closeDataFile(0);
+    if (!whole) reportFileFailure(handoverName);
+    openDataFile("ueb", "r", OnFailure::reportIt, 0);
+    resetReport(r);
+    readField(r.year);
+    setReportYear(r.year);
+    readRecordBody(r, ReadByCaller::year, BlankFields::padded);
+    closeDataFile(0);
+    if (!isAcceptedYear(r.year) || !inSettingsDateForm(r.stretches[0].startDate)) reportFileFailure(handoverName);
+}
+
+void writeHandover(const TravelReport& r) {
+    // Whole and on the disk before the report is taken out of its annual file, or
+    // before its edited form is appended there.
+    replaceDataFile("ueb", "uen", formatRecord(r, RecordVariant::keeping));
+}
+
+void removeHandover() {
+    if (!platform::removeFile(handoverName)) reportFileFailure(handoverName);
+}
+
+void discardUnfinishedHandover() { platform::removeFile(newHandoverName); }

@@ -1,0 +1,39 @@
+// The current travel report and the remembered inputs of the last new report:
+// emptying a report for a new entry and numbering it.
+#include "core/report.h"
+
+#include <cstdio>
+
+#include "core/numbers.h"
+
+TravelReport report;
+LastInputs lastInputs;
+
+namespace {
+
+template <std::size_t N>
+void setText(char (&field)[N], const char* text) {
+    std::snprintf(field, N, "%s", text);
+}
+
+}  // namespace
+
+void resetReport(TravelReport& r) {
+    r = TravelReport{};
+    setText(r.overnightAllowance, "n");
+    setText(r.perDiemZeroed, "n");
+    setText(r.oneDayTrip, "n");
+    padBlankFields(r);
+}
+
+void nextReportNumber(char (&number)[5]) {
+    long next = textToInteger(lastInputs.number) + 1;
+    // Past the four digits of the field the numbering starts again.
+    if (next < 1 || next > 9999) next = 1;
+    std::snprintf(number, sizeof number, "%ld", next);
+}
+
+void resetReportState() {
+    report = TravelReport{};
+    lastInputs = LastInputs{};
+}

@@ -1,0 +1,139 @@
+// The split of a report's total by VAT rate: one slot per stretch, one for the km
+// money and one per expense row; equal rates merged, empty rates dropped, a line of
+// rate, gross and net per rate, sorted by rate. Printed under the report or under a
+// year or month list.
+#include "printouts/printout.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "core/allowances.h"
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/settings.h"
+#include "printouts/printer.h"
+
+namespace {
+
+inline constexpr int slotCount = vatSplitSlotCount;
+inline constexpr int kmSlot = stretchCount;
+inline constexpr int firstExpenseSlot = stretchCount + 1;
+
+// Rate and net of every stretch, the km money and every expense row; what is not
+// in use counts as nothing.
+void collectSlots(const TripFigures& figures, const Amounts& computed, VatSplit& split) {
+    for (int i = 0; i < stretchCount; ++i) {
+        if (i > figures.extraCountries) continue;
+        split.rate[i] = computed.vatRate[i];
+        split.net[i] = computed.perDiem[i] - computed.perDiemVat[i] + computed.overnight[i] -
+                       computed.overnightVat[i];
+    }
+    split.rate[kmSlot] = computed.kmVatRate;
+    split.net[kmSlot] = computed.kmGross - computed.kmVat;
+    for (int row = 0; row < expenseRowCount && row < figures.expenseLineCount; ++row) {
+        split.rate[firstExpenseSlot + row] = computed.expenseVatRate[row];
+        split.net[firstExpenseSlot + row] = computed.expenseGross[row] - computed.expenseVat[row];
+    }
+}
+
+// Rates equal as doubles (16 and 16.0 typed) collect their nets in the first slot.
+void mergeEqualRates(VatSplit& split) {
+    for (int i = 0; i < slotCount - 1; ++i)
+        for (int j = i + 1; j < slotCount; ++j)
+            if (split.rate[i] == split.rate[j]) {
+                split.net[i] += split.net[j];
+                split.net[j] = 0.0;
+            }
+}
+
+// Moves the slots with a net to the front; rates whose amounts cancel out go.
+void dropZeroNets(VatSplit& split) {
+    int count = 0;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (split.net[slot] == 0.0) continue;
+        split.rate[count] = split.rate[slot];
+        split.net[count] = split.net[slot];
+        ++count;
+    }
+    for (int slot = count; slot < slotCount; ++slot) split.rate[slot] = split.net[slot] = 0.0;
+    split.count = count;
+}
+
+// The number in the first 5 characters of a line: its rate as printed.
+double printedRate(const char* line) {
+    char rate[6] = {};
+    std::snprintf(rate, sizeof rate, "%.5s", line);
+    return textToDouble(rate);
+}
+
+// Ascending by printed rate; lines of the same rate keep their order.
+void sortLines(VatSplit& split) {
+    for (int i = 1; i < split.count; ++i) {
+        for (int j = i; j > 0 && printedRate(split.lines[j - 1]) > printedRate(split.lines[j]); --j)
+            std::swap(split.lines[j], split.lines[j - 1]);
+    }
+}
+
+void printSecondPageHead() {
+    printFormFeed();
+    printLine();
+    printSeparator();
+    printFormatted("Seite 2   Reiseabrechnung vom %s", dates.today);
+    if (settings.reportNumbers) printFormatted("  Nr.: %i", int(textToInteger(report.number)));
+    printText("   Abreise: ");
+    printDateWithYear(report.stretches[0].startDate);
+}
+
+void printListPageHead(ListPage& page) {
+    printFormFeed();
+    printLine();
+    printWideSeparator();
+    ++page.pageNumber;
+    printFormatted("Seite %i   %s", page.pageNumber, page.heading ? page.heading : "");
+    printLine();
+    page.lineCount = 3;  // the empty first line, the rule and the page line
+}
+
+}  // namespace
+
+void buildVatSplitLines(VatSplit& split) {
+    if (split.count < 0 || split.count > slotCount) split.count = 0;
+    for (int slot = 0; slot < split.count; ++slot) {
+        const double rate = split.rate[slot];
+        const double net = split.net[slot];
+        std::snprintf(split.lines[slot], sizeof split.lines[slot], "%5.2f%%:  % 9.2f DM % 9.2f DM",
+                      reduceToDigits(rate, 5), reduceToDigits((rate + 100.0) * net * 0.01, 8),
+                      reduceToDigits(net, 8));
+    }
+    sortLines(split);
+}
+
+VatSplit computeVatSplit(const TripFigures& figures, const Amounts& computed) {
+    VatSplit split;
+    collectSlots(figures, computed, split);
+    mergeEqualRates(split);
+    dropZeroNets(split);
+    buildVatSplitLines(split);
+    return split;
+}
+
+void printVatSplit(VatSplitMode mode, const VatSplit& split, ListPage* page) {
+    const bool listMode = mode == VatSplitMode::list;
+    if (!listMode && trip.expenseLineCount + trip.extraCountries > 10) printSecondPageHead();
+    if (listMode && page != nullptr && page->lineCount + split.count > 30) printListPageHead(*page);
+    printLine();
+    printText("Aufteilung des Gesamtbetrages nach Mehrwertsteuer-Satz:");
+    printLine();
+    printLine();
+    printText("MwSt.-S.  Bruttobetrag  Nettobetrag");
+    printLine();
+    for (int slot = 0; slot < split.count && slot < slotCount; ++slot) {
+        printBlanks(1);
+        printTextLine(split.lines[slot]);
+    }
+    printLine();
+    if (listMode) printWideSeparator();
+    else printSeparator();
+    // The head, the column line, the lines, the empty line and the rule.
+    if (listMode && page != nullptr) page->lineCount += split.count + 6;
+}

@@ -1,0 +1,50 @@
+// What happens on Ctrl+C / Ctrl+Break, on a closed terminal or SIGTERM, and on a
+// critical device error: each ends the program with exit code 3, and a report
+// handed over for editing is put back into its annual file first.
+#include "ui/messages.h"
+
+#include "console/cp437.h"
+#include "console/system.h"
+#include "core/report.h"
+#include "ui/screen.h"
+
+void putBackIfEditing() {
+    if (messageState.editModeIndicator == 0) return;
+    // Cleared first: a second abort while this runs (or after it) must not append
+    // the report a second time.
+    messageState.editModeIndicator = 0;
+    readHandover(report);
+    appendRecord(report);
+    removeHandover();
+}
+
+void breakHandler() {
+    drawProgramFrame();
+    setCursorForm(CursorForm::hidden);
+    errorSignal(longErrorTone);
+    putBackIfEditing();
+    drawBox(10, 10, 39, 6, 0, colours.message);
+    putText(11, 12, "Mit CTRL+C / CTRL+BREAK abgebrochen!"_cp, colours.message);
+    putText(12, 12, "Ergebnis undefiniert! Möglicherweise"_cp, colours.message);
+    putText(13, 12, "Datenverlust in der Jahresdatei!"_cp, colours.message);
+    putText(14, 12, "Eine Taste drücken"_cp, colours.message);
+    getKey();
+    endProgram(exitAborted);
+}
+
+// The terminal may be gone: no dialog, only the put-back.
+void terminationHandler() {
+    putBackIfEditing();
+    platform::exitProcess(exitAborted);
+}
+
+void criticalErrorHandler() {
+    setCursorForm(CursorForm::hidden);
+    errorSignal(longErrorTone);
+    drawBox(10, 10, 43, 4, 0, colours.message);
+    putText(11, 12, "Kritischer Fehler! Ergebnis undefiniert!"_cp, colours.message);
+    putText(12, 12, "Programm wird abgebrochen, Taste drücken"_cp, colours.message);
+    getKey();
+    drawEndScreen(exitAborted);
+    platform::exitProcess(exitAborted);
+}

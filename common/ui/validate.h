@@ -1,0 +1,21 @@
+// The checks applied to typed fields. Each returns 0 when the text is accepted
+// (possibly rewritten in its normalised form) and 1 when it is rejected, after
+// showing its own message.
+#pragma once
+
+#include "ui/messages.h"
+
+// 1 with "Leere Eingabe nicht möglich" at the bottom when the text is empty or only
+// blanks (common/fieldtext.h's isBlankText is the check without a message).
+int refuseBlank(const char* text);
+// What a blank integer field is: 0, or refused with the check's message.
+enum class EmptyInput { readsAsZero, refused };
+int validatePositiveInteger(char* text, EmptyInput emptyInput);
+int validateYear(const char* text);
+enum class Sign { positiveOnly, negativeAllowed };
+int validateDecimal(char* text, Sign sign, MessagePlace place);
+// Opens the annual file of the current report year for reading into slot 0.
+int openAnnualFileForReading();
+// Whether a new report may go into the annual file of the current report year: its
+// first record has the date form of the settings, and the file can be written.
+int validateAnnualFileForAppending();

@@ -1,0 +1,138 @@
+// Clock, loudspeaker, bell, delays, the critical-error hook, standard output and the
+// end of the process.
+#include <linux/kd.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "console/backend.h"
+#include "console/system.h"
+
+namespace platform {
+
+namespace {
+
+CriticalErrorHandler criticalErrorHandler = nullptr;
+bool inCriticalErrorHandler = false;
+
+// The friday of the test runs: 3 May 1996, 10:15:30.
+std::tm fixedTestTime() {
+    std::tm time{};
+    time.tm_year = 96;
+    time.tm_mon = 4;
+    time.tm_mday = 3;
+    time.tm_hour = 10;
+    time.tm_min = 15;
+    time.tm_sec = 30;
+    return time;
+}
+
+bool allZero(const std::tm& time) {
+    return time.tm_year == 0 && time.tm_mon == 0 && time.tm_mday == 0 && time.tm_hour == 0 &&
+           time.tm_min == 0 && time.tm_sec == 0;
+}
+
+// The clock of a headless run, with weekday and day of the year filled in.
+std::tm headlessTime() {
+    const std::tm& given = headless::options().now;
+    std::tm time = allZero(given) ? fixedTestTime() : given;
+    std::tm normalised = time;
+    timegm(&normalised);
+    time.tm_wday = normalised.tm_wday;
+    time.tm_yday = normalised.tm_yday;
+    time.tm_isdst = 0;
+    return time;
+}
+
+// The kernel's tone generator of a Linux virtual console. It stops by itself after
+// the duration, even if the program is stopped in between.
+bool kernelTone(int frequencyHz, int durationMs) {
+    if (frequencyHz < 20 || frequencyHz > 20000) return false;
+    const unsigned long timerTicks = 1193180UL / unsigned(frequencyHz);
+    const unsigned long milliseconds = unsigned(durationMs) > 0xFFFF ? 0xFFFF : unsigned(durationMs);
+    for (const int descriptor : {STDOUT_FILENO, STDIN_FILENO}) {
+        char keyboardType = 0;
+        if (ioctl(descriptor, KDGKBTYPE, &keyboardType) != 0) continue;  // not a virtual console
+        if (ioctl(descriptor, KDMKTONE, (milliseconds << 16) | timerTicks) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::tm localNow() {
+    if (headless::active()) return headlessTime();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+void playTone(int frequencyHz, int durationMs) {
+    if (headless::active()) {
+        headless::recordEvent("tone " + std::to_string(frequencyHz) + " " + std::to_string(durationMs));
+        return;
+    }
+    if (!kernelTone(frequencyHz, durationMs)) ringBell();
+    // The tone takes its time either way, so that the program's pace stays the same.
+    if (durationMs > 0) sleepMs(unsigned(durationMs));
+}
+
+void ringBell() {
+    if (headless::active()) {
+        headless::recordEvent("bell");
+        return;
+    }
+    if (write(STDOUT_FILENO, "\a", 1) < 0) {
+        // A terminal that cannot ring has nothing else to offer.
+    }
+}
+
+// In a headless run time stands still: the clock is fixed and a delay is over at once.
+void sleepMs(unsigned milliseconds) {
+    if (headless::active()) return;
+    timespec left{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000L};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+void installCriticalErrorHandler(CriticalErrorHandler handler) {
+    criticalErrorHandler = handler;
+    events::ignoreFileSizeSignal();
+}
+
+void reportCriticalError() {
+    // A write that fails while the handler runs (its end screen, the flush at exit)
+    // only reports its error.
+    if (criticalErrorHandler == nullptr || inCriticalErrorHandler) return;
+    inCriticalErrorHandler = true;
+    criticalErrorHandler();
+    inCriticalErrorHandler = false;
+}
+
+void writeStandardOutput(const std::string& text) {
+    const std::string utf8 = cp437ToUtf8(text);
+    if (headless::active()) {
+        headless::recordEvent("stdout " + utf8);
+        return;
+    }
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fflush(stdout);
+    // Output beside curses leaves the terminal in a state curses does not know.
+    if (realTerminal().running()) realTerminal().invalidate();
+}
+
+void exitProcess(int code) {
+    if (headless::active()) {
+        headless::recordEvent("exit " + std::to_string(code));
+        headless::finish(headless::Ending::exited, code);
+    }
+    stopConsole();
+    std::exit(code);
+}
+
+}  // namespace platform

@@ -1,0 +1,337 @@
+// Files opened the DOS way: every mode is a stdio stream of our own (fopencookie)
+// over a file descriptor. Text mode turns CR LF into LF and stops at Ctrl+Z when
+// reading and writes every LF as CR LF; binary mode passes the bytes. The stream
+// remembers the file's length at the opening and cuts a failed write back to it.
+#include "files/dosfile.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/system.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char ctrlZ = 0x1A;
+
+// The state of one stream.
+struct DosStream {
+    int descriptor = -1;
+    bool binary = false;
+    off_t lengthAtOpening = 0;  // what a failed write cuts the file back to
+    bool failed = false;        // a write failed: nothing more is written
+    std::string raw;            // bytes read from the file and not yet handed out
+    std::size_t rawPos = 0;
+    bool fileEnded = false;     // read() has reported the end of the file
+    bool textEnded = false;     // a Ctrl+Z was met: the text ends there
+};
+
+// The streams open now, so that flushToDisk finds their descriptors (a stream of
+// our own has no fileno).
+struct OpenStream {
+    std::FILE* file;
+    DosStream* stream;
+};
+std::vector<OpenStream> openStreams;
+
+struct Mode {
+    bool valid = false;
+    bool binary = false;
+    bool reading = false;          // "r" without "+": the file must be a regular one
+    int openFlags = 0;
+    const char* streamMode = "r";  // how the stdio side may use the stream
+};
+
+Mode parseMode(const char* mode) {
+    Mode parsed;
+    if (mode == nullptr) return parsed;
+    const bool update = std::strchr(mode, '+') != nullptr;
+    parsed.binary = std::strchr(mode, 'b') != nullptr;
+    parsed.valid = true;
+    switch (mode[0]) {
+    case 'r': parsed.openFlags = update ? O_RDWR : O_RDONLY; break;
+    case 'w': parsed.openFlags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; break;
+    case 'a': parsed.openFlags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
+    default: parsed.valid = false; break;
+    }
+    parsed.reading = mode[0] == 'r' && !update;
+    parsed.streamMode = update ? "r+" : mode[0] == 'r' ? "r" : "w";
+    return parsed;
+}
+
+// Tests stop a headless run dead (as kill -9 does) at its n-th change of a file: a
+// write, cut, rename or removal. Nothing is counted outside such a test.
+void countFileChange() {
+    if (!headless::active() || headless::options().stopAtFileChange <= 0) return;
+    static int changes = 0;
+    if (++changes == headless::options().stopAtFileChange) kill(getpid(), SIGKILL);
+}
+
+// Forces the directory holding path to the disk, so that a rename or removal in it
+// survives a power loss.
+// The directory that holds path.
+std::string directoryOf(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash == nullptr ? "." : slash == path ? "/" : std::string(path, slash);
+}
+
+bool flushDirectoryOf(const char* path) {
+    const int descriptor = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = fsync(descriptor) == 0;
+    close(descriptor);
+    return flushed;
+}
+
+// Reads until at least `needed` bytes are waiting or the file has ended.
+bool fillRaw(DosStream& stream, std::size_t needed) {
+    stream.raw.erase(0, stream.rawPos);
+    stream.rawPos = 0;
+    while (stream.raw.size() < needed && !stream.fileEnded) {
+        char chunk[8192];
+        const ssize_t count = read(stream.descriptor, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) stream.fileEnded = true;
+        stream.raw.append(chunk, std::size_t(count > 0 ? count : 0));
+    }
+    return true;
+}
+
+ssize_t readBinary(DosStream& stream, char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t count = read(stream.descriptor, buffer, size);
+        if (count >= 0 || errno != EINTR) return count;
+    }
+}
+
+ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
+    std::size_t out = 0;
+    while (out < size && !stream.textEnded) {
+        const std::size_t available = stream.raw.size() - stream.rawPos;
+        // A CR at the end of what was read may be the first half of a CR LF.
+        const bool crWaiting = available == 1 && stream.raw[stream.rawPos] == '\r' && !stream.fileEnded;
+        if (available == 0 || crWaiting) {
+            if (out > 0) break;  // hand out what is there before reading on
+            if (!fillRaw(stream, 2)) return -1;
+            if (stream.raw.empty()) break;  // end of the file
+            continue;
+        }
+        // The bytes up to the next CR or Ctrl+Z go out as they are, in one piece.
+        const char* from = stream.raw.data() + stream.rawPos;
+        const char* limit = from + std::min(available, size - out);
+        const char* stop = from;
+        while (stop < limit && *stop != '\r' && *stop != ctrlZ) ++stop;
+        if (stop != from) {
+            std::memcpy(buffer + out, from, std::size_t(stop - from));
+            out += std::size_t(stop - from);
+            stream.rawPos += std::size_t(stop - from);
+            continue;
+        }
+        const char byte = *from;
+        if (byte == ctrlZ) {
+            stream.textEnded = true;
+        } else if (byte == '\r' && available >= 2 && stream.raw[stream.rawPos + 1] == '\n') {
+            buffer[out++] = '\n';
+            stream.rawPos += 2;
+        } else {
+            buffer[out++] = byte;  // a lone CR stays
+            ++stream.rawPos;
+        }
+    }
+    return ssize_t(out);
+}
+
+ssize_t readStream(void* cookie, char* buffer, std::size_t size) {
+    DosStream& stream = *static_cast<DosStream*>(cookie);
+    return stream.binary ? readBinary(stream, buffer, size) : readText(stream, buffer, size);
+}
+
+// A write did not complete: the file goes back to its length at the opening (a
+// device such as a printer port cannot be cut and keeps what it got), the stream
+// writes nothing more, and a device error is the critical error.
+void failWrite(DosStream& stream, int error) {
+    stream.failed = true;
+    struct stat status {};
+    if (fstat(stream.descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        countFileChange();
+        if (ftruncate(stream.descriptor, stream.lengthAtOpening) == 0) fsync(stream.descriptor);
+    }
+    if (isDeviceError(error)) reportCriticalError();
+    errno = error;
+}
+
+// The whole buffer that stdio hands over goes out in one write().
+ssize_t writeStream(void* cookie, const char* data, std::size_t size) {
+    DosStream& stream = *static_cast<DosStream*>(cookie);
+    if (stream.failed) {
+        errno = EIO;
+        return -1;
+    }
+    // Binary bytes go out as they are, without a copy (a sorted annual file is
+    // written in one piece).
+    std::string translated;
+    if (!stream.binary) {
+        translated.reserve(size + size / 16 + 2);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (data[i] == '\n') translated += '\r';
+            translated += data[i];
+        }
+    }
+    const std::string_view bytes = stream.binary ? std::string_view(data, size) : std::string_view(translated);
+    countFileChange();
+    if (writeFully(stream.descriptor, bytes)) return ssize_t(size);
+    failWrite(stream, errno);
+    return -1;
+}
+
+int closeStream(void* cookie) {
+    DosStream* stream = static_cast<DosStream*>(cookie);
+    std::erase_if(openStreams, [stream](const OpenStream& open) { return open.stream == stream; });
+    const int result = close(stream->descriptor);
+    delete stream;
+    return result;
+}
+
+// A file opened for reading must be a regular file. O_NONBLOCK keeps the opening
+// of a pipe from waiting for a writer; it is cleared again for the reading.
+int openForReading(const char* path, int flags) {
+    const int descriptor = open(path, flags | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        errno = EISDIR;
+        return -1;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+std::FILE* streamOn(int descriptor, const Mode& mode) {
+    auto* stream = new DosStream;
+    stream->descriptor = descriptor;
+    stream->binary = mode.binary;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) stream->lengthAtOpening = status.st_size;
+    const cookie_io_functions_t functions{readStream, writeStream, nullptr, closeStream};
+    std::FILE* file = fopencookie(stream, mode.streamMode, functions);
+    if (file == nullptr) {
+        close(descriptor);
+        delete stream;
+        return nullptr;
+    }
+    openStreams.push_back({file, stream});
+    return file;
+}
+
+DosStream* streamOf(std::FILE* file) {
+    for (const OpenStream& open : openStreams)
+        if (open.file == file) return open.stream;
+    return nullptr;
+}
+
+}  // namespace
+
+std::FILE* openDosFile(const char* path, const char* mode) {
+    const Mode parsed = parseMode(mode);
+    if (path == nullptr || !parsed.valid) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (parsed.openFlags & O_TRUNC) countFileChange();
+    const int descriptor = memoryfiles::holds(path) ? memoryfiles::open(path, parsed.openFlags)
+                           : parsed.reading         ? openForReading(path, parsed.openFlags)
+                                                    : open(path, parsed.openFlags | O_CLOEXEC, 0666);
+    return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
+}
+
+std::FILE* createFreshFile(const char* path, const char* mode) {
+    const Mode parsed = parseMode(mode);
+    if (path == nullptr || !parsed.valid || mode[0] != 'w') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (!removeFile(path)) return nullptr;
+    countFileChange();
+    const int flags = (parsed.openFlags & ~O_TRUNC) | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int descriptor = memoryfiles::holds(path) ? memoryfiles::open(path, flags) : open(path, flags, 0666);
+    return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
+}
+
+long long fileLength(std::FILE* file) {
+    const DosStream* stream = file == nullptr ? nullptr : streamOf(file);
+    struct stat status {};
+    if (stream == nullptr || fstat(stream->descriptor, &status) != 0) return -1;
+    return status.st_size;
+}
+
+bool flushToDisk(std::FILE* file) {
+    DosStream* stream = file == nullptr ? nullptr : streamOf(file);
+    if (stream == nullptr || std::fflush(file) != 0) return false;
+    if (fsync(stream->descriptor) == 0) return true;
+    // A character device such as /dev/null or a printer port has nothing to force.
+    if (errno == EINVAL) return true;
+    failWrite(*stream, errno);
+    return false;
+}
+
+bool replaceFile(const char* source, const char* target) {
+    countFileChange();
+    if (memoryfiles::holds(source)) return memoryfiles::replace(source, target);
+    if (std::rename(source, target) != 0) return false;
+    flushDirectoryOf(target);
+    return true;
+}
+
+bool mayAppendTo(const char* path) {
+    const int descriptor = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+        return true;
+    }
+    if (errno != ENOENT) return false;
+    return access(directoryOf(path).c_str(), W_OK | X_OK) == 0;
+}
+
+bool removeFile(const char* path) {
+    if (memoryfiles::holds(path)) {
+        memoryfiles::remove(path);
+        return true;
+    }
+    struct stat status {};
+    if (lstat(path, &status) != 0) return errno == ENOENT;
+    countFileChange();
+    if (unlink(path) != 0) return false;
+    flushDirectoryOf(path);
+    return true;
+}
+
+bool keepUnderSecondName(const char* source, const char* target) {
+    countFileChange();
+    if (link(source, target) == 0) return flushDirectoryOf(target);
+    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP) return false;
+    std::FILE* from = openDosFile(source, "rb");
+    std::FILE* to = from != nullptr ? createFreshFile(target, "wb") : nullptr;
+    bool copied = to != nullptr;
+    char block[65536];
+    for (std::size_t got = 0; copied && (got = std::fread(block, 1, sizeof block, from)) > 0;)
+        copied = std::fwrite(block, 1, got, to) == got;
+    copied = copied && std::ferror(from) == 0 && flushToDisk(to);
+    if (from != nullptr) std::fclose(from);
+    if (to != nullptr && std::fclose(to) != 0) copied = false;
+    return copied && flushDirectoryOf(target);
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+// The parallel ports LPT1-LPT3: the kernel's /dev/lp0-/dev/lp2 when present, else a
+// file lpt1.prn (lpt2.prn, lpt3.prn) in the current directory that printouts are
+// appended to; or the route a port was given (platform/printjobs.h).
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/system.h"
+#include "printing/printjobs.h"
+#include "printing/printqueue.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int ioErrorBit = 0x08;
+constexpr int readyStatus = 0x90;  // not busy, selected, no error
+
+std::string devicePath(int port) { return "/dev/lp" + std::to_string(port); }
+std::string filePath(int port) { return "lpt" + std::to_string(port + 1) + ".prn"; }
+
+bool isCharacterDevice(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+bool devicePresent(int port) { return isCharacterDevice(devicePath(port)); }
+
+// The PC status byte from the port's status register. The register has the error
+// and acknowledge lines active low; the PC byte has them the other way round (bit 3
+// set = I/O error), busy already inverted.
+int deviceStatus(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return ioErrorBit;
+    int registerValue = 0;
+    const bool known = ioctl(descriptor, LPGETSTATUS, &registerValue) == 0;
+    close(descriptor);
+    if (!known) return ioErrorBit;
+    return (registerValue & 0xF8) ^ (LP_PERRORP | LP_PACK);
+}
+
+// Ready when the file can be opened for appending: it exists and is writable, or
+// it can be created in its directory.
+int fileStatus(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+        return readyStatus;
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    if (errno == ENOENT && access(folder.c_str(), W_OK | X_OK) == 0) return readyStatus;
+    return ioErrorBit;
+}
+
+// A PDF folder is ready when new files can be made in it.
+int folderStatus(const std::string& path) {
+    struct stat status {};
+    const bool usable = stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                        access(path.c_str(), W_OK | X_OK) == 0;
+    return usable ? readyStatus : ioErrorBit;
+}
+
+int routedStatus(const PrinterRoute& route) {
+    switch (route.kind) {
+    case PrinterRouteKind::device:
+        return isCharacterDevice(route.target) ? deviceStatus(route.target) : fileStatus(route.target);
+    case PrinterRouteKind::spoolFile: return fileStatus(route.target);
+    case PrinterRouteKind::pdfFolder: return folderStatus(route.target);
+    case PrinterRouteKind::printQueue:
+        return printQueueReady(route.target) ? readyStatus : ioErrorBit;
+    case PrinterRouteKind::standard: break;
+    }
+    return ioErrorBit;
+}
+
+}  // namespace
+
+int printerPortCount() {
+    if (headless::active()) return std::clamp(headless::options().printerPorts, 0, maxPrinterPorts);
+    int count = 0;
+    for (int port = 0; port < maxPrinterPorts; ++port)
+        if (devicePresent(port)) ++count;
+    return count;
+}
+
+int printerStatus(int port) {
+    if (port < 0 || port >= maxPrinterPorts) return ioErrorBit;
+    const PrinterRoute& route = printerRoute(port);
+    if (route.kind != PrinterRouteKind::standard) return routedStatus(route);
+    if (headless::active()) {
+        static std::size_t reads = 0;
+        const std::vector<int>& first = headless::options().printerStatusesFirst;
+        return reads < first.size() ? first[reads++] : headless::options().printerStatus;
+    }
+    return devicePresent(port) ? deviceStatus(devicePath(port)) : fileStatus(filePath(port));
+}
+
+std::string printerPath(int port) {
+    if (port < 0 || port >= maxPrinterPorts) return {};
+    if (!headless::active() && devicePresent(port)) return devicePath(port);
+    return filePath(port);
+}
+
+}  // namespace platform

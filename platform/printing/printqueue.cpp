@@ -1,0 +1,63 @@
+// Print queues through libcups. The queue name is only ever handed to libcups as a
+// value; no command line is built from it.
+#include "printing/printqueue.h"
+
+#include <cups/cups.h>
+
+#include <cstring>
+
+namespace platform {
+
+struct QueueJob {
+    http_t* connection = CUPS_HTTP_DEFAULT;  // the program's connection to the service
+    std::string queue;
+    int id = 0;
+};
+
+namespace {
+
+constexpr const char* stoppedState = "5";  // IPP printer-state "stopped"
+
+bool optionIs(const cups_dest_t& destination, const char* name, const char* value) {
+    const char* found = cupsGetOption(name, destination.num_options, destination.options);
+    return found != nullptr && std::strcmp(found, value) == 0;
+}
+
+}  // namespace
+
+bool printQueueReady(const std::string& queue) {
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    if (destination == nullptr) return false;
+    const bool ready = !optionIs(*destination, "printer-state", stoppedState) &&
+                       !optionIs(*destination, "printer-is-accepting-jobs", "false");
+    cupsFreeDests(1, destination);
+    return ready;
+}
+
+QueueJob* startQueueJob(const std::string& queue, const std::string& title) {
+    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), 0, nullptr);
+    if (id <= 0) return nullptr;
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), id, title.c_str(), CUPS_FORMAT_PDF,
+                          1) != HTTP_STATUS_CONTINUE) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), id, 0);
+        return nullptr;
+    }
+    return new QueueJob{CUPS_HTTP_DEFAULT, queue, id};
+}
+
+bool writeQueueJob(QueueJob& job, const unsigned char* data, unsigned int length) {
+    return cupsWriteRequestData(job.connection, reinterpret_cast<const char*>(data),
+                                length) == HTTP_STATUS_CONTINUE;
+}
+
+bool finishQueueJob(QueueJob* job, bool complete) {
+    if (job == nullptr) return false;
+    const bool finished =
+        cupsFinishDocument(job->connection, job->queue.c_str()) == IPP_STATUS_OK;
+    const bool printed = complete && finished;
+    if (!printed) cupsCancelJob2(job->connection, job->queue.c_str(), job->id, 0);
+    delete job;
+    return printed;
+}
+
+}  // namespace platform
