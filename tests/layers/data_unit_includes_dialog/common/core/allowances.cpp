@@ -1,0 +1,3 @@
+#include "core/allowances.h"
+
+#include "ui/messages.h"

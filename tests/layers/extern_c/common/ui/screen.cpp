@@ -1,0 +1,3 @@
+#include <cstddef>
+
+extern "C" long write(int, const void*, std::size_t);
