@@ -12,6 +12,7 @@
 #include "entry/state.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -55,10 +56,9 @@ void takeCountry(std::string_view line, int stretch, int row, int column) {
 void offerCountryList(std::string_view typed, int row, int column) {
     putText(row, column, typed, colours.menu);
     clearPromptLine();
-    drawBox(12, 6, 65, 3, 1, colours.message);
-    putText(13, 8, "Land nicht in Liste. Länderliste ansehen? (j/n)"_cp, colours.message);
-    putText(13, 57, "ESC bricht ab"_cp, colours.message);
-    errorSignal(shortErrorTone);
+    drawNotice({.row = 12, .column = 6, .width = 65, .colour = colours.message,
+                .saveBuffer = 1, .tone = shortErrorTone},
+               {{13, 8, "Land nicht in Liste. Länderliste ansehen? (j/n)"_cp}, {13, 57, "ESC bricht ab"_cp}});
     const int choice = askYesNo(13, 53);
     if (choice == answer::escape) showAborted();
     restoreArea(1);

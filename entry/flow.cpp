@@ -16,6 +16,7 @@
 #include "ui/abort.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -67,8 +68,8 @@ void runPage2() {
 // takes over again. Returns only when quibdrp could not be started: 1 when the
 // report was printed here.
 int handBack() {
-    drawBox(19, 4, 43, 3, 0, colours.box);
-    putText(20, 6, "Geänderte Abrechnung drucken?     (j/n)"_cp, colours.box);
+    drawNotice({.row = 19, .column = 4, .width = 43, .colour = colours.box},
+               {{20, 6, "Geänderte Abrechnung drucken?     (j/n)"_cp}});
     const int printed = askYesNo(20, 43, {.onEscape = offerAbort}) == answer::yes;
     if (printed) printCurrentReport();
     startProgram("quibdrp", nullptr);
@@ -122,9 +123,8 @@ void printCurrentReport() {
         tellNotPrinted();
         return;
     }
-    drawBox(16, 10, 28, 4, 0, colours.box);
-    putText(17, 12, "Abrechnung wird gedruckt", colours.box);
-    putText(18, 16, "Bitte warten", colours.box);
+    drawNotice({.row = 16, .column = 10, .width = 28, .colour = colours.box},
+               {{17, 12, "Abrechnung wird gedruckt"}, {18, 16, "Bitte warten"}});
     computeReportFigures();
     if (!printReport()) tellNotPrinted();
 }

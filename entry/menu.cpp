@@ -3,7 +3,6 @@
 // this program; "0 = Ende" ends it.
 #include "entry/menu.h"
 
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -14,16 +13,14 @@
 #include "entry/state.h"
 #include "startup/startup.h"
 #include "ui/abort.h"
-#include "ui/help.h"
+#include "ui/barmenu.h"
 #include "ui/messages.h"
 #include "ui/recovery.h"
 #include "ui/screen.h"
 
 namespace {
 
-constexpr int endPosition = 8;   // "0 = Ende", the last row of the menu
-constexpr int firstItemRow = 8;  // item n stands on row n + 7
-constexpr int helpBase = 200;
+constexpr int endPosition = 8;  // "0 = Ende", the last row of the menu
 
 constexpr std::string_view menuItems[endPosition] = {
     "1 = Reiseabrechnung eingeben"_cp, "2 = Bearbeiten, Listen"_cp,
@@ -32,18 +29,20 @@ constexpr std::string_view menuItems[endPosition] = {
     "7 = Jahresdatei sichern"_cp,      "0 = Ende"_cp,
 };
 
-void drawMainMenu() {
-    clearTextArea();
-    clearTitleBar();
-    putText(1, 31, "A u s w a h l"_cp, colours.title);
-    drawBox(7, 22, 32, 10, 0, colours.menu);
-    for (int item = 0; item < endPosition; ++item)
-        putText(firstItemRow + item, 24, menuItems[item], colours.menu);
-    clearPromptLine();
+void endOnConfirmedAbort() {
+    if (abortDialog() == 1) endProgram(exitNormal);
 }
 
-// Only the attributes of the 31 cells inside the frame change; the text stays.
-void paintBar(int position, std::uint8_t attribute) { paintAttribute(position + 7, 23, 31, attribute); }
+// The digits "1" to "7" choose their item; "0 = Ende" only by Enter.
+constexpr BarMenu mainMenu = {
+    .title = "A u s w a h l"_cp,
+    .titleColumn = 31,
+    .frameColumn = 22,
+    .frameWidth = 32,
+    .items = menuItems,
+    .helpBase = 200,
+    .onEscape = endOnConfirmedAbort,
+};
 
 // The digit of a menu item: "0" for "0 = Ende", else the item's own number.
 char digitOf(int position) { return position == endPosition ? '0' : char('0' + position); }
@@ -56,24 +55,10 @@ void actOn(char digit) {
     case '1':
         enterReport(EntryMode::newReport);
         entry.menuPosition = 1;
-        drawMainMenu();
+        drawBarMenu(mainMenu);
         break;
     case '2': startProgram("quibdrp", nullptr); break;
     default: startProgram("quibdip", argument); break;
-    }
-}
-
-void moveBar(int step) {
-    paintBar(entry.menuPosition, colours.menu);
-    entry.menuPosition = (entry.menuPosition - 1 + step + endPosition) % endPosition + 1;
-}
-
-void handleExtendedKey() {
-    switch (keyState.lastScanCode) {
-    case scan::down: moveBar(1); break;
-    case scan::up: moveBar(-1); break;
-    case scan::f1: showHelpPage(helpBase + entry.menuPosition); break;
-    default: break;
     }
 }
 
@@ -100,21 +85,7 @@ int menuPositionFromArgument(const char* argument) {
 }
 
 void runMainMenu() {
-    drawMainMenu();
-    for (;;) {
-        paintBar(entry.menuPosition, colours.input);
-        getKey();
-        const int key = keyState.lastKey;
-        if (key == key::escape) {
-            if (abortDialog() == 1) endProgram(exitNormal);
-        } else if (key >= '1' && key <= '7') {
-            paintBar(entry.menuPosition, colours.menu);
-            paintBar(key - '0', colours.input);
-            actOn(char(key));
-        } else if (key == key::enter) {
-            actOn(digitOf(entry.menuPosition));
-        } else if (key == 0) {
-            handleExtendedKey();
-        }
-    }
+    drawBarMenu(mainMenu);
+    // A digit lights its item's bar but leaves the position where it is.
+    for (;;) actOn(digitOf(runBarMenu(mainMenu, entry.menuPosition)));
 }

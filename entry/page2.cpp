@@ -18,6 +18,7 @@
 #include "ui/help.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 #include "ui/validate.h"
 
@@ -118,11 +119,10 @@ int mentionsOvernightStay(std::string_view text) {
 
 // The two-line refusal box; like a message it goes when the next field input ends.
 void refuseWithBox(std::string_view firstLine, std::string_view secondLine) {
-    drawBox(20, 35, 37, 4, 1, colours.message);
-    putText(21, 37, firstLine, colours.message);
-    putText(22, 37, secondLine, colours.message);
+    drawNotice({.row = 20, .column = 35, .width = 37, .colour = colours.message,
+                .saveBuffer = 1, .tone = shortErrorTone},
+               {{21, 37, firstLine}, {22, 37, secondLine}});
     messageState.messageShown = 1;
-    errorSignal(shortErrorTone);
 }
 
 // An empty text ends the list at this line: it and all below are emptied.

@@ -6,6 +6,7 @@
 #include "console/cp437.h"
 #include "lists/listwork.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -29,13 +30,11 @@ WorkTexts textsOf(int choice) {
 }
 
 bool askForWork(int choice, const WorkTexts& texts) {
-    drawBox(4, 18, 41, 3, 0, colours.box);
-    putText(5, 53, "(j/n)", colours.box);
-    putText(5, 20, texts.question, colours.box);
-    if (choice == sortChoice) {
-        drawBox(6, 27, 36, 3, 0, colours.menu);
-        putText(7, 29, "Vorheriges Sichern wird empfohlen", colours.menu);
-    }
+    drawNotice({.row = 4, .column = 18, .width = 41, .colour = colours.box},
+               {{5, 53, "(j/n)"}, {5, 20, texts.question}});
+    if (choice == sortChoice)
+        drawNotice({.row = 6, .column = 27, .width = 36, .colour = colours.menu},
+                   {{7, 29, "Vorheriges Sichern wird empfohlen"}});
     return askYesNo(5, 56) == answer::yes;
 }
 
@@ -45,9 +44,8 @@ bool confirmListWork(int choice) {
     const WorkTexts texts = textsOf(choice);
     if (!askForWork(choice, texts)) return false;
     if (choice <= 7 && waitPrinterReady() != 0) return false;
-    drawBox(3, 5, 42, 4, 0, colours.box);
-    putText(4, texts.runningColumn, texts.running, colours.box);
-    putText(5, 18, "Bitte warten", colours.box);
+    drawNotice({.row = 3, .column = 5, .width = 42, .colour = colours.box},
+               {{4, texts.runningColumn, texts.running}, {5, 18, "Bitte warten"}});
     // Seen while the work runs, which reads no key for a while.
     platform::presentScreen();
     return true;

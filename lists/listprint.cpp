@@ -18,6 +18,7 @@
 #include "printouts/printer.h"
 #include "printouts/printout.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -152,13 +153,11 @@ void printListLine() {
 // Without printer codes the printer cannot be switched to condensed print: the user
 // sets it by hand or gives up with Esc.
 bool printerSetByHand() {
-    errorSignal(shortErrorTone);
-    drawBox(5, 3, 52, 6, 1, colours.prompt);
-    putText(6, 5, "Automatische Druckereinstellung nicht eingestellt", colours.prompt);
-    putText(7, 5, "Drucker muß von Hand auf etwa 160 Zeichen/Zeile ="_cp, colours.prompt);
-    putText(8, 5, "   17 oder 20 Zeichen/Zoll (cpi) gesetzt werden", colours.prompt);
-    putText(9, 5, "Zur Fortsetzung eine Taste drücken  ESC bricht ab"_cp, colours.prompt);
-    getKey();
+    showNotice({.row = 5, .column = 3, .width = 52, .colour = colours.prompt, .saveBuffer = 1, .tone = shortErrorTone},
+               {{6, 5, "Automatische Druckereinstellung nicht eingestellt"},
+                {7, 5, "Drucker muß von Hand auf etwa 160 Zeichen/Zeile ="_cp},
+                {8, 5, "   17 oder 20 Zeichen/Zoll (cpi) gesetzt werden"},
+                {9, 5, "Zur Fortsetzung eine Taste drücken  ESC bricht ab"_cp}});
     if (keyState.lastKey == key::escape) return false;
     restoreArea(1);
     blankClock(colours.box);

@@ -11,6 +11,7 @@
 #include "lists/state.h"
 #include "printouts/printer.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -22,11 +23,9 @@ bool fitsDateForm() {
 }
 
 [[noreturn]] void abortForDateForm() {
-    errorSignal(shortErrorTone);
-    drawBox(19, 12, 43, 4, 0, colours.message);
-    putText(20, 14, "Datumsformat ist falsch eingestellt!"_cp, colours.message);
-    putText(21, 14, "Taste drücken, Programm wird abgebrochen"_cp, colours.message);
-    getKey();
+    showNotice({.row = 19, .column = 12, .width = 43, .colour = colours.message, .tone = shortErrorTone},
+               {{20, 14, "Datumsformat ist falsch eingestellt!"_cp},
+                {21, 14, "Taste drücken, Programm wird abgebrochen"_cp}});
     // A list being printed ends its page; outside a list nothing is sent.
     printFormFeed();
     closePrinter();

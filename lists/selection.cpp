@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "lists/state.h"
 #include "ui/lineedit.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 #include "ui/validate.h"
 
@@ -88,9 +89,8 @@ void readSelectionField(std::span<char> field) {
 }  // namespace
 
 int askTraveller() {
-    drawBox(10, 16, 32, 4, 0, colours.box);
-    putText(11, 18, "Bearbeitung gesamt?     (j/n)"_cp, colours.box);
-    putText(12, 19, "n = nur für einen Reisenden "_cp, colours.box);
+    drawNotice({.row = 10, .column = 16, .width = 32, .colour = colours.box},
+               {{11, 18, "Bearbeitung gesamt?     (j/n)"_cp}, {12, 19, "n = nur für einen Reisenden "_cp}});
     const int choice = askYesNo(11, 45, {.startOn = StartOn::j});
     if (choice == answer::escape) return 1;
     if (choice == answer::yes) {

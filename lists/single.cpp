@@ -15,6 +15,7 @@
 #include "lists/state.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -60,10 +61,8 @@ int findReport() {
 }
 
 void tellNotFound() {
-    drawBox(8, 20, 43, 4, 0, colours.message);
-    putText(9, 22, "Gesuchte Abrechnung nicht in Jahresdatei", colours.message);
-    putText(10, 35, "Taste drücken"_cp, colours.message);
-    getKey();
+    showNotice({.row = 8, .column = 20, .width = 43, .colour = colours.message},
+               {{9, 22, "Gesuchte Abrechnung nicht in Jahresdatei"}, {10, 35, "Taste drücken"_cp}});
 }
 
 constexpr std::string_view confirmVerbs[3] = {"bearbeiten?", "wirklich löschen? (j/n)"_cp, "drucken?"};
@@ -73,20 +72,14 @@ std::uint8_t actionColour(int choice) { return choice == 2 ? colours.message : c
 
 bool confirmAction(int choice) {
     if (choice == 2) errorSignal(deletionTone);
-    const std::uint8_t colour = actionColour(choice);
-    drawBox(6, 20, 37, 3, 0, colour);
-    putText(7, 22, "Abrechnung", colour);
-    putText(7, 51, "(j/n)", colour);
-    putText(7, 33, confirmVerbs[choice - 1], colour);
+    drawNotice({.row = 6, .column = 20, .width = 37, .colour = actionColour(choice)},
+               {{7, 22, "Abrechnung"}, {7, 51, "(j/n)"}, {7, 33, confirmVerbs[choice - 1]}});
     return ask(7, 54) == Answer::yes;
 }
 
 void showWorking(int choice) {
-    const std::uint8_t colour = actionColour(choice);
-    drawBox(4, 5, 28, 4, 0, colour);
-    putText(5, 7, "Abrechnung wird", colour);
-    putText(5, 23, workVerbs[choice - 1], colour);
-    putText(6, 13, "Bitte warten", colour);
+    drawNotice({.row = 4, .column = 5, .width = 28, .colour = actionColour(choice)},
+               {{5, 7, "Abrechnung wird"}, {5, 23, workVerbs[choice - 1]}, {6, 13, "Bitte warten"}});
     // The rewrite of the annual file or the printout takes its time: the window is
     // shown before it starts.
     platform::presentScreen();

@@ -17,6 +17,7 @@
 #include "lists/rewrite.h"
 #include "lists/sortorder.h"
 #include "lists/sortprogress.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -92,10 +93,8 @@ void tellUnmatched(long count) {
 }
 
 void showSortFinished() {
-    drawBox(5, 13, 35, 3, 0, colours.menu);
-    putText(6, 15, "Sortieren beendet, Taste drücken"_cp, colours.menu);
-    errorSignal(sortFinishedTone);
-    getKey();
+    showNotice({.row = 5, .column = 13, .width = 35, .colour = colours.menu, .tone = sortFinishedTone},
+               {{6, 15, "Sortieren beendet, Taste drücken"_cp}});
     clearMessage();
 }
 

@@ -15,6 +15,7 @@
 #include "files/removable.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 #include "ui/validate.h"
 #include "utilities/drives.h"
@@ -68,9 +69,8 @@ bool askYear() {
 
 // False when Esc ended the job.
 bool waitForMedium() {
-    drawBox(10, 10, 58, 3, 0, colours.box);
-    putText(11, 12, "Diskette in Laufwerk a: oder b: einlegen, Taste drücken"_cp, colours.box);
-    getKey();
+    showNotice({.row = 10, .column = 10, .width = 58, .colour = colours.box},
+               {{11, 12, "Diskette in Laufwerk a: oder b: einlegen, Taste drücken"_cp}});
     return keyState.lastKey != key::escape;
 }
 
@@ -91,9 +91,8 @@ bool mediumWritable(const std::string& directory) {
 }
 
 void copyToDrive(int drive, const std::string& directory) {
-    drawBox(8, 8, 35, 3, 0, colours.box);
-    putText(9, 10, "Jahresdatei wird in    gesichert", colours.box);
-    putText(9, 30, driveText(drive), colours.box);
+    drawNotice({.row = 8, .column = 8, .width = 35, .colour = colours.box},
+               {{9, 10, "Jahresdatei wird in    gesichert"}, {9, 30, driveText(drive)}});
     blankClock(colours.box);
     platform::presentScreen();
     char name[10];
@@ -104,11 +103,8 @@ void copyToDrive(int drive, const std::string& directory) {
         stopWith("Zu wenig Platz auf Sicherungsdiskette, Taste drücken"_cp);
         return;
     }
-    drawBox(9, 10, 49, 3, 0, colours.menu);
-    putText(10, 12, "Jahresdatei ist in    gesichert, Taste drücken"_cp, colours.menu);
-    putText(10, 31, driveText(drive), colours.menu);
-    errorSignal(backupDoneTone);
-    getKey();
+    showNotice({.row = 9, .column = 10, .width = 49, .colour = colours.menu, .tone = backupDoneTone},
+               {{10, 12, "Jahresdatei ist in    gesichert, Taste drücken"_cp}, {10, 31, driveText(drive)}});
 }
 
 }  // namespace

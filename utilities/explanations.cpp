@@ -12,6 +12,7 @@
 #include "ui/help.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -46,9 +47,8 @@ void printWithNotice() {
     if (waitPrinterReady() != 0) return;
     clearTitleBar();
     putText(1, 19, "E r l ä u t e r u n g e n   d r u c k e n"_cp, colours.title);
-    drawBox(15, 23, 32, 4, 0, colours.box);
-    putText(16, 25, "Erläuterungen werden gedruckt"_cp, colours.box);
-    putText(17, 32, "Bitte warten", colours.box);
+    drawNotice({.row = 15, .column = 23, .width = 32, .colour = colours.box},
+               {{16, 25, "Erläuterungen werden gedruckt"_cp}, {17, 32, "Bitte warten"}});
     platform::presentScreen();
     openDataFile("erp", "r", OnFailure::reportIt, 0);
     printExplanations();
@@ -67,9 +67,8 @@ void showExplanations() {
     clearTitleBar();
     clearTextArea();
     putText(1, 24, "E r l ä u t e r u n g e n"_cp, colours.title);
-    drawBox(14, 20, 31, 4, 0, colours.box);
-    putText(15, 22, "Erläuterungen drucken? (j/n)"_cp, colours.box);
-    putText(16, 23, "n = Anzeige Erläuterungen"_cp, colours.box);
+    drawNotice({.row = 14, .column = 20, .width = 31, .colour = colours.box},
+               {{15, 22, "Erläuterungen drucken? (j/n)"_cp}, {16, 23, "n = Anzeige Erläuterungen"_cp}});
     const int reply = askYesNo(15, 48);
     if (reply == answer::yes) printWithNotice();
     if (reply == answer::no) viewExplanations();

@@ -11,6 +11,7 @@
 #include "ui/help.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 #include "utilities/confirm.h"
 #include "utilities/settings_file.h"
@@ -62,8 +63,6 @@ void editHeaderLines() {
     do editLines();
     while (!inputsConfirmed(questionRow));
     writeHeaderLines();
-    drawBox(10, 15, 35, 4, 0, colours.box);
-    putText(11, 17, "Adreßüberschrift ist gespeichert"_cp, colours.box);
-    putText(12, 25, "Taste drücken"_cp, colours.box);
-    getKey();
+    showNotice({.row = 10, .column = 15, .width = 35, .colour = colours.box},
+               {{11, 17, "Adreßüberschrift ist gespeichert"_cp}, {12, 25, "Taste drücken"_cp}});
 }

@@ -7,6 +7,7 @@
 #include "core/recordform.h"
 #include "core/settings.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 namespace {
@@ -42,10 +43,8 @@ std::string formatSettings() {
 void writeSettings() { replaceDataFile("cfg", "cfn", formatSettings()); }
 
 void showSavedNotice() {
-    drawBox(9, 8, 33, 4, 0, colours.box);
-    putText(10, 10, "Reiseabrechnung voreingestellt"_cp, colours.box);
-    putText(11, 18, "Taste drücken"_cp, colours.box);
-    getKey();
+    showNotice({.row = 9, .column = 8, .width = 33, .colour = colours.box},
+               {{10, 10, "Reiseabrechnung voreingestellt"_cp}, {11, 18, "Taste drücken"_cp}});
 }
 
 void writeHeaderLines() {

@@ -7,14 +7,13 @@
 #include "console/system.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 int abortDialog() {
-    errorSignal(shortErrorTone);
     saveArea(0, 0, 80, 25, 2);
-    drawBox(10, 10, 39, 4, 0, colours.message);
-    putText(11, 12, "Programm wirklich abbrechen? (j/n/v)"_cp, colours.message);
-    putText(12, 14, "v = nur vorübergehend verlassen"_cp, colours.message);
+    drawNotice({.row = 10, .column = 10, .width = 39, .colour = colours.message, .tone = shortErrorTone},
+               {{11, 12, "Programm wirklich abbrechen? (j/n/v)"_cp}, {12, 14, "v = nur vorübergehend verlassen"_cp}});
     int choice;
     do choice = askYesNo(11, 44, {.thirdLetter = 'v'});
     while (choice == answer::escape);
@@ -47,9 +46,8 @@ void runInterpreter() {
 }  // namespace
 
 void dosShell() {
-    drawBox(7, 5, 59, 3, 0, colours.message);
-    putText(8, 7, "Vorübergehend zu DOS, Rückkehr mit \"exit\", Taste drücken"_cp, colours.message);
-    getKey();
+    showNotice({.row = 7, .column = 5, .width = 59, .colour = colours.message},
+               {{8, 7, "Vorübergehend zu DOS, Rückkehr mit \"exit\", Taste drücken"_cp}});
     if (keyState.lastKey != key::escape) {
         setBorderColour(0);
         clearScreen(7);

@@ -6,6 +6,7 @@
 #include "console/cp437.h"
 #include "console/system.h"
 #include "core/report.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 void putBackIfEditing() {
@@ -23,12 +24,11 @@ void breakHandler() {
     setCursorForm(CursorForm::hidden);
     errorSignal(longErrorTone);
     putBackIfEditing();
-    drawBox(10, 10, 39, 6, 0, colours.message);
-    putText(11, 12, "Mit CTRL+C / CTRL+BREAK abgebrochen!"_cp, colours.message);
-    putText(12, 12, "Ergebnis undefiniert! Möglicherweise"_cp, colours.message);
-    putText(13, 12, "Datenverlust in der Jahresdatei!"_cp, colours.message);
-    putText(14, 12, "Eine Taste drücken"_cp, colours.message);
-    getKey();
+    showNotice({.row = 10, .column = 10, .width = 39, .colour = colours.message},
+               {{11, 12, "Mit CTRL+C / CTRL+BREAK abgebrochen!"_cp},
+                {12, 12, "Ergebnis undefiniert! Möglicherweise"_cp},
+                {13, 12, "Datenverlust in der Jahresdatei!"_cp},
+                {14, 12, "Eine Taste drücken"_cp}});
     endProgram(exitAborted);
 }
 
@@ -40,11 +40,9 @@ void terminationHandler() {
 
 void criticalErrorHandler() {
     setCursorForm(CursorForm::hidden);
-    errorSignal(longErrorTone);
-    drawBox(10, 10, 43, 4, 0, colours.message);
-    putText(11, 12, "Kritischer Fehler! Ergebnis undefiniert!"_cp, colours.message);
-    putText(12, 12, "Programm wird abgebrochen, Taste drücken"_cp, colours.message);
-    getKey();
+    showNotice({.row = 10, .column = 10, .width = 43, .colour = colours.message, .tone = longErrorTone},
+               {{11, 12, "Kritischer Fehler! Ergebnis undefiniert!"_cp},
+                {12, 12, "Programm wird abgebrochen, Taste drücken"_cp}});
     drawEndScreen(exitAborted);
     platform::exitProcess(exitAborted);
 }

@@ -6,6 +6,7 @@
 
 #include "console/cp437.h"
 #include "ui/messages.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 LineEditState lineEdit;
@@ -87,10 +88,10 @@ bool bufferHasForbidden(int width) {
 }
 
 void showForbiddenBox() {
-    drawBox(19, 10, 52, 3, 2, colours.message);
-    putText(20, 12, "\"^\", \"_\" und \"¡\" dürfen nicht eingegeben werden"_cp, colours.message);
+    drawNotice({.row = 19, .column = 10, .width = 52, .colour = colours.message,
+                .saveBuffer = 2, .tone = shortErrorTone},
+               {{20, 12, "\"^\", \"_\" und \"¡\" dürfen nicht eingegeben werden"_cp}});
     messageState.forbiddenBoxShown = 1;
-    errorSignal(shortErrorTone);
 }
 
 void removeLeadingBlanks(int width) {

@@ -7,6 +7,7 @@
 #include "core/chaining.h"
 #include "core/settings.h"
 #include "printouts/printroutes.h"
+#include "ui/notice.h"
 #include "ui/screen.h"
 
 MessageState messageState;
@@ -22,10 +23,10 @@ std::uint8_t readable(std::uint8_t attribute) { return attribute != 0 ? attribut
 
 void showMessage(std::string_view text, MessagePlace place) {
     const int row = place == MessagePlace::top ? 2 : 21;
-    drawBox(row, 5, int(text.size()) + 3, 3, 1, colours.message);
-    putText(row + 1, 7, text, colours.message);
+    drawNotice({.row = row, .column = 5, .width = int(text.size()) + 3, .colour = colours.message,
+                .saveBuffer = 1, .tone = shortErrorTone},
+               {{row + 1, 7, text}});
     messageState.messageShown = 1;
-    errorSignal(shortErrorTone);
 }
 
 void clearMessage() {
@@ -51,24 +52,20 @@ void endProgram(int exitCode) {
 }
 
 void fatalFileDialog(std::string_view fileName) {
-    errorSignal(shortErrorTone);
-    const std::uint8_t colour = readable(colours.message);
-    drawBox(10, 10, 44, 6, 0, colour);
-    putText(11, 12, "Datei          kann nicht geöffnet werden"_cp, colour);
-    putText(11, 18, fileName, colour);
-    putText(12, 12, "Programm wird abgebrochen! Möglicherweise"_cp, colour);
-    putText(13, 12, "Datenverlust in der Jahresdatei!"_cp, colour);
-    putText(14, 12, "Eine Taste drücken"_cp, colour);
-    getKey();
+    showNotice({.row = 10, .column = 10, .width = 44, .colour = readable(colours.message), .tone = shortErrorTone},
+               {{11, 12, "Datei          kann nicht geöffnet werden"_cp},
+                {11, 18, fileName},
+                {12, 12, "Programm wird abgebrochen! Möglicherweise"_cp},
+                {13, 12, "Datenverlust in der Jahresdatei!"_cp},
+                {14, 12, "Eine Taste drücken"_cp}});
     endProgram(exitAborted);
 }
 
 void showAborted() {
-    drawBox(7, 23, 23, 5, 0, colours.message);
-    putText(8, 25, "Programm abgebrochen"_cp, colours.message);
-    putText(9, 25, "Keine Aktion erfolgt"_cp, colours.message);
-    putText(10, 26, "Eine Taste drücken"_cp, colours.message);
-    getKey();
+    showNotice({.row = 7, .column = 23, .width = 23, .colour = colours.message},
+               {{8, 25, "Programm abgebrochen"_cp},
+                {9, 25, "Keine Aktion erfolgt"_cp},
+                {10, 26, "Eine Taste drücken"_cp}});
     // Whatever led here, a report handed over for editing goes back into its file.
     putBackIfEditing();
     switch (runningProgram.kind) {
