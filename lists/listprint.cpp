@@ -149,8 +149,8 @@ void printListLine() {
     if (++listRun.page.lineCount == pageLines) printNextPageHead();
 }
 
-// Without printer codes the printer cannot be switched to condensed print: the user
-// sets it by hand or gives up with Esc.
+// Without printer codes a printer that gets the bytes cannot be switched to condensed
+// print: the user sets it by hand or gives up with Esc.
 bool printerSetByHand() {
     errorSignal(shortErrorTone);
     drawBox(5, 3, 52, 6, 1, colours.prompt);
@@ -188,12 +188,15 @@ void printList(ListKind kind) {
     blankClock(colours.box);
     // The printer may block: the wait window and the stopped clock are shown first.
     platform::presentScreen();
-    if (!openPrinter(kind == ListKind::year ? PrintJobKind::yearList : PrintJobKind::monthList)) {
+    const bool year = kind == ListKind::year;
+    if (!openPrinter(year ? selectionPrintJob(PrintJobKind::yearList, "Jahresliste", false)
+                          : selectionPrintJob(PrintJobKind::monthList, "Monatsliste", true))) {
         closeDataFile(0);
         tellNotPrinted();
         return;
     }
-    if (!settings.printerCodesOn && !printerSetByHand()) {
+    // A printout drawn on pages takes the pitch its lines need: no printer to set.
+    if (!settings.printerCodesOn && !printerRendersPages() && !printerSetByHand()) {
         closePrinter();
         closeDataFile(0);
         return;

@@ -76,7 +76,7 @@ void showExplanations() {
 }
 
 void printExplanations() {
-    if (!openPrinter(PrintJobKind::explanations)) {
+    if (!openPrinter(printJob(PrintJobKind::explanations, "Erläuterungen"_cp))) {
         closeDataFile(0);
         return;
     }

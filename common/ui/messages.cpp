@@ -2,10 +2,16 @@
 // notice after an aborted action and the printer-ready test.
 #include "ui/messages.h"
 
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
 #include "console/cp437.h"
 #include "console/system.h"
 #include "core/chaining.h"
 #include "core/settings.h"
+#include "printing/printjobs.h"
+#include "printing/printqueue.h"
 #include "printouts/printroutes.h"
 #include "ui/screen.h"
 
@@ -18,14 +24,48 @@ namespace {
 // come that early, so they fall back on black on light grey to stay readable.
 std::uint8_t readable(std::uint8_t attribute) { return attribute != 0 ? attribute : 0x70; }
 
+// The message box, with a second line under the text when detail is not empty.
+void drawMessageBox(std::string_view text, std::string_view detail, MessagePlace place) {
+    const int lines = detail.empty() ? 1 : 2;
+    const int row = place == MessagePlace::top ? 2 : 22 - lines;
+    drawBox(row, 5, int(std::max(text.size(), detail.size())) + 3, lines + 2, 1, colours.message);
+    putText(row + 1, 7, text, colours.message);
+    if (!detail.empty()) putText(row + 2, 7, detail, colours.message);
+    messageState.messageShown = 1;
+}
+
+// The state of the print queue the port is routed to, as a line under the ready
+// message: "Warteschlange Buero: angehalten". Empty for the other routes.
+std::string queueStateLine(int port) {
+    const platform::PrinterRoute& route = platform::printerRoute(port);
+    if (route.kind != platform::PrinterRouteKind::printQueue) return {};
+    std::string_view state;
+    switch (platform::printQueueState(route.target)) {
+    case platform::QueueState::ready: return {};
+    case platform::QueueState::stopped: state = "angehalten"; break;
+    case platform::QueueState::rejecting: state = "nimmt keine Aufträge an"_cp; break;
+    case platform::QueueState::missing: state = "nicht vorhanden"; break;
+    case platform::QueueState::unreachable: state = "Druckdienst nicht erreichbar"; break;
+    }
+    // The line stays inside the box on the screen: a long name is cut.
+    constexpr std::size_t widest = 72;
+    const std::size_t nameRoom = widest - std::min(widest, state.size() + 16);
+    return "Warteschlange " + platform::printerRouteLabel(port).substr(0, nameRoom) + ": " + std::string(state);
+}
+
 }  // namespace
 
 void showMessage(std::string_view text, MessagePlace place) {
-    const int row = place == MessagePlace::top ? 2 : 21;
-    drawBox(row, 5, int(text.size()) + 3, 3, 1, colours.message);
-    putText(row + 1, 7, text, colours.message);
-    messageState.messageShown = 1;
+    drawMessageBox(text, {}, place);
     errorSignal(shortErrorTone);
+}
+
+void showBriefly(std::string_view text, MessagePlace place, std::uint32_t milliseconds) {
+    drawMessageBox(text, {}, place);
+    // The delay reads no key, so the screen is sent before it.
+    platform::presentScreen();
+    delayMs(milliseconds);
+    clearMessage();
 }
 
 void clearMessage() {
@@ -87,7 +127,9 @@ int waitPrinterReady() {
         // A port name other than LPT1 to LPT3 names no printer: it is never ready.
         const bool ioError = port < 0 || port > 2 || (platform::printerStatus(port) & 8) != 0;
         if (!ioError) return 0;
-        showMessage("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, MessagePlace::top);
+        drawMessageBox("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, queueStateLine(port),
+                       MessagePlace::top);
+        errorSignal(shortErrorTone);
         getKey();
         clearMessage();
         if (keyState.lastKey == key::escape) return 1;

@@ -23,6 +23,9 @@ extern MessageState messageState;
 enum class MessagePlace { top, bottom };
 void showMessage(std::string_view text, MessagePlace place);
 void clearMessage();
+// A notice in the message box, without the error signal: it stands for the time
+// given and goes without a key.
+void showBriefly(std::string_view text, MessagePlace place, std::uint32_t milliseconds);
 
 // The end screen, then the program exit with the code.
 [[noreturn]] void endProgram(int exitCode);
@@ -35,7 +38,8 @@ void drawEndScreen(int exitCode);
 // "Programm abgebrochen" notice, then back to quibmnp's main menu.
 [[noreturn]] void showAborted();
 
-// 0 when the printer is ready, 1 when the user gave up with Esc.
+// 0 when the printer is ready, 1 when the user gave up with Esc. A print queue that
+// takes no job is named under the message with its state.
 int waitPrinterReady();
 
 // Ctrl+C / Ctrl+Break, SIGHUP / SIGTERM and critical device errors.
