@@ -1,7 +1,8 @@
 // The printout streams of the routes. A device route writes to an existing character
-// device, a spool file is appended to, both in DOS text mode; a PDF is rendered while the printout is written, into a file without
-// a name in the folder (or straight into the queue's job), and only a complete
-// document gets its name, so no half PDF is ever seen under a printout's name.
+// device, a spool file is appended to, both in DOS text mode; a PDF is rendered while
+// the printout is written, into a file without a name in the folder (or straight into
+// the queue's job), and only a complete document gets its name, so no half PDF is
+// ever seen under a printout's name.
 #include "printing/printjobs.h"
 
 #include <fcntl.h>
