@@ -61,6 +61,8 @@ void showMessage(std::string_view text, MessagePlace place) {
 }
 
 void showBriefly(std::string_view text, MessagePlace place, std::uint32_t milliseconds) {
+    // A message still shown would lose the screen under it to this box.
+    clearMessage();
     drawMessageBox(text, {}, place);
     // The delay reads no key, so the screen is sent before it.
     platform::presentScreen();
