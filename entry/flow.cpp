@@ -12,6 +12,7 @@
 #include "entry/expenses.h"
 #include "entry/pages.h"
 #include "entry/state.h"
+#include "printouts/printerready.h"
 #include "printouts/printout.h"
 #include "ui/abort.h"
 #include "ui/lineedit.h"

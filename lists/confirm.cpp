@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "lists/listwork.h"
+#include "printouts/printerready.h"
 #include "ui/messages.h"
 #include "ui/notice.h"
 #include "ui/screen.h"

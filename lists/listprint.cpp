@@ -150,8 +150,8 @@ void printListLine() {
     if (++listRun.page.lineCount == pageLines) printNextPageHead();
 }
 
-// Without printer codes the printer cannot be switched to condensed print: the user
-// sets it by hand or gives up with Esc.
+// Without printer codes a printer that gets the bytes cannot be switched to condensed
+// print: the user sets it by hand or gives up with Esc.
 bool printerSetByHand() {
     showNotice({.row = 5, .column = 3, .width = 52, .colour = colours.prompt, .saveBuffer = 1, .tone = shortErrorTone},
                {{6, 5, "Automatische Druckereinstellung nicht eingestellt"},
@@ -187,12 +187,15 @@ void printList(ListKind kind) {
     blankClock(colours.box);
     // The printer may block: the wait window and the stopped clock are shown first.
     platform::presentScreen();
-    if (!openPrinter(kind == ListKind::year ? PrintJobKind::yearList : PrintJobKind::monthList)) {
+    const bool year = kind == ListKind::year;
+    if (!openPrinter(year ? selectionPrintJob(PrintJobKind::yearList, "Jahresliste", false)
+                          : selectionPrintJob(PrintJobKind::monthList, "Monatsliste", true))) {
         closeDataFile(0);
         tellNotPrinted();
         return;
     }
-    if (!settings.printerCodesOn && !printerSetByHand()) {
+    // A printout drawn on pages takes the pitch its lines need: no printer to set.
+    if (!settings.printerCodesOn && !printerRendersPages() && !printerSetByHand()) {
         closePrinter();
         closeDataFile(0);
         return;

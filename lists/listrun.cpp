@@ -9,6 +9,7 @@
 #include "core/report.h"
 #include "core/settings.h"
 #include "lists/state.h"
+#include "printouts/printer.h"
 
 ListRun listRun;
 
@@ -24,8 +25,7 @@ void buildTitles(ListKind kind, ListTitles& titles) {
         std::snprintf(titles.totals, sizeof titles.totals, "Jahressumme %s", year);
         return;
     }
-    const long month = textToInteger(listSelection.month);
-    std::snprintf(titles.month, sizeof titles.month, "%s", month >= 1 && month <= 12 ? monthNames[month - 1] : "");
+    std::snprintf(titles.month, sizeof titles.month, "%s", selectedMonthName());
     // The titles go to the printer: "März" in its character set.
     toPrinterCharset(titles.month);
     std::snprintf(titles.list, sizeof titles.list, "Monats-Reiseabrechnung %s %s", titles.month, year);
@@ -33,6 +33,18 @@ void buildTitles(ListKind kind, ListTitles& titles) {
 }
 
 }  // namespace
+
+const char* selectedMonthName() {
+    const long month = textToInteger(listSelection.month);
+    return month >= 1 && month <= 12 ? monthNames[month - 1] : "";
+}
+
+PrintJob selectionPrintJob(PrintJobKind kind, std::string_view what, bool byMonth) {
+    PrintJob job = printJob(kind, joinWords({what, byMonth ? selectedMonthName() : "", listSelection.year}));
+    if (oneTravellerListed()) job.author = joinWords({listSelection.travellerName});
+    job.nameDetails = {listSelection.year, byMonth ? listSelection.month : ""};
+    return job;
+}
 
 void startListRun(ListKind kind) {
     listRun = ListRun{};

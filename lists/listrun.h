@@ -2,6 +2,9 @@
 // and its VAT table; one program-wide record, cleared when a list starts.
 #pragma once
 
+#include <string_view>
+
+#include "printouts/printer.h"
 #include "printouts/printout.h"
 #include "lists/listvat.h"
 #include "lists/listwork.h"
@@ -43,5 +46,11 @@ int wholeDrivenKm();
 bool oneTravellerListed();
 // True when the name columns are printed: several travellers, all of them listed.
 bool nameColumnsShown();
+
+// The German name of the selected month in code page 437 ("März"), "" for none.
+const char* selectedMonthName();
+// A printout of the selection as a job: `what` with the month (byMonth) and the year,
+// "Jahresliste 1996", "Abrechnungen März 1996", by the traveller when one is listed.
+PrintJob selectionPrintJob(PrintJobKind kind, std::string_view what, bool byMonth);
 
 void resetListRun();

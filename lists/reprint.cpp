@@ -4,8 +4,11 @@
 #include "console/cp437.h"
 #include "core/allowances.h"
 #include "core/settings.h"
+#include "lists/listrun.h"
 #include "lists/match.h"
+#include "lists/state.h"
 #include "printouts/printer.h"
+#include "printouts/printerready.h"
 #include "printouts/printout.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -36,7 +39,9 @@ void printAllReports() {
         // A printer that stays unusable ends the batch as Esc does.
         if (waitPrinterReady() != 0) break;
         // The reports of one run are one printout: one PDF file, one queue job.
-        if (!inJob) inJob = beginPrintJob(PrintJobKind::reportBatch);
+        if (!inJob)
+            inJob = beginPrintJob(selectionPrintJob(PrintJobKind::reportBatch, "Abrechnungen",
+                                                    quibdrp.menuChoice == 5));
         if (!printStoredReport()) break;
     }
     if (inJob && !endPrintJob()) sayNotPrinted();

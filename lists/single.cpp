@@ -13,6 +13,7 @@
 #include "lists/reprint.h"
 #include "lists/rewrite.h"
 #include "lists/state.h"
+#include "printouts/printerready.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
 #include "ui/notice.h"

@@ -9,6 +9,7 @@
 #include "console/cp437.h"
 #include "core/settings.h"
 #include "printouts/printer.h"
+#include "printouts/printerready.h"
 #include "ui/help.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
@@ -75,7 +76,7 @@ void showExplanations() {
 }
 
 void printExplanations() {
-    if (!openPrinter(PrintJobKind::explanations)) {
+    if (!openPrinter(printJob(PrintJobKind::explanations, "Erläuterungen"_cp))) {
         closeDataFile(0);
         return;
     }

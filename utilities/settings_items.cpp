@@ -98,7 +98,7 @@ char nextPortDigit(char digit, int ports) {
     case 1: return '1';
     case 2: return digit == '1' ? '2' : '1';
     case 3: return digit == '1' ? '2' : digit == '2' ? '3' : '1';
-    // No port found: the second can be chosen, and then it stays.
-    default: return '2';
+    // No port found: the files of the first two ports, one after the other.
+    default: return digit == '1' ? '2' : '1';
     }
 }

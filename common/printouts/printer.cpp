@@ -1,10 +1,12 @@
 // The printer stream: one printout at a time goes to the device of the printer port
 // setting (a parallel port device, or the file lpt1.prn ... lpt3.prn), opened in
-// DOS text mode so that every "\n" leaves as CR LF. Write errors are handled by the
-// critical-error handler inside the platform's stream.
+// DOS text mode so that every "\n" leaves as CR LF, or where quib.prt routes the
+// port. Write errors are handled by the critical-error handler inside the platform's
+// stream.
 #include "printouts/printer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdarg>
 #include <cstring>
 #include <cstdio>
@@ -12,10 +14,13 @@
 
 #include "console/cp437.h"
 #include "console/system.h"
+#include "core/chaining.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "files/dosfile.h"
 #include "printouts/printroutes.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -53,14 +58,39 @@ platform::PrintRendering printRendering() {
             settings.sevenBitCharset != 0};
 }
 
-bool openPrinterStream(PrintJobKind kind) {
-    // "LPT1" to "LPT3": the fourth character names the port.
+// "LPT1" to "LPT3": the fourth character names the port; -1 for any other text.
+int settingsPort() {
     const int port = settings.printerPort[3] - '1';
-    if (port < 0 || port > 2) return false;
+    return port >= 0 && port <= 2 ? port : -1;
+}
+
+const char* programName() {
+    switch (runningProgram.kind) {
+    case ProgramKind::quibmnp: return "quibmnp";
+    case ProgramKind::quibdrp: return "quibdrp";
+    case ProgramKind::quibdip: return "quibdip";
+    }
+    return "";
+}
+
+bool openPrinterStream(const PrintJob& job) {
+    const int port = settingsPort();
+    if (port < 0) return false;
     loadPrinterRoutes();
+    PrintJob described = job;
+    described.creator = "Reiseabrechnung " + std::string(versionLabel) + " (" + programName() + ")";
     // Appending: consecutive printouts to a spool file accumulate.
-    printer.file = platform::openPrinterPort(port, kind, printRendering());
+    printer.file = platform::openPrinterPort(port, described, printRendering());
     return printer.file != nullptr;
+}
+
+// The name a printout got in a PDF folder, for a few seconds: the user learns where
+// it went without a key to press.
+void tellPdfName() {
+    const std::string name = platform::takeCompletedPdfName();
+    if (name.empty()) return;
+    constexpr std::uint32_t noticeMs = 3000;
+    showBriefly("Datei " + name, MessagePlace::bottom, noticeMs);
 }
 
 bool closePrinterStream() {
@@ -68,15 +98,16 @@ bool closePrinterStream() {
     const bool written = std::ferror(printer.file) == 0;
     const bool closed = std::fclose(printer.file) == 0;
     printer.file = nullptr;
+    if (written && closed) tellPdfName();
     return written && closed;
 }
 
 }  // namespace
 
-bool openPrinter(PrintJobKind kind) {
+bool openPrinter(const PrintJob& job) {
     if (printer.inJob) return printer.file != nullptr;
     closePrinterStream();
-    return openPrinterStream(kind);
+    return openPrinterStream(job);
 }
 
 bool closePrinter() {
@@ -84,15 +115,34 @@ bool closePrinter() {
     return closePrinterStream();
 }
 
-bool beginPrintJob(PrintJobKind kind) {
+bool beginPrintJob(const PrintJob& job) {
     endPrintJob();
-    printer.inJob = openPrinterStream(kind);
+    printer.inJob = openPrinterStream(job);
     return printer.inJob;
 }
 
 bool endPrintJob() {
     printer.inJob = false;
     return closePrinterStream();
+}
+
+std::string joinWords(std::initializer_list<std::string_view> words) {
+    std::string joined;
+    for (std::string_view word : words) {
+        const std::size_t first = word.find_first_not_of(' ');
+        if (first == std::string_view::npos) continue;
+        word = word.substr(first, word.find_last_not_of(' ') - first + 1);
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
+bool printerRendersPages() {
+    const int port = settingsPort();
+    if (port < 0) return false;
+    loadPrinterRoutes();
+    return platform::routeRendersPages(platform::printerRoute(port));
 }
 
 void printText(std::string_view text) {

@@ -3,27 +3,45 @@
 // settings, and the German letters in either character set.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "printing/printjobs.h"
 
+using platform::PrintJob;
 using platform::PrintJobKind;
+
+// A job of the kind and title (code page 437); author and file name details to add.
+inline PrintJob printJob(PrintJobKind kind, std::string_view title = {}) {
+    PrintJob job;
+    job.kind = kind;
+    job.title = title;
+    return job;
+}
 
 // Opens the printout on the port of settings.printerPort ("LPT1" to "LPT3"), routed
 // as quib.prt says (by default the device, or appended to the spool file, in text
 // mode); false when it cannot be opened (the printout must then not be attempted).
-// The kind names a PDF file or a queue's job.
-bool openPrinter(PrintJobKind kind);
+// The job (its creator is filled in here) names a PDF file or a queue's job and
+// describes the PDF.
+bool openPrinter(const PrintJob& job);
 // Ends the printout; false when some of it could not be written (the critical-error
-// handler has then been called by the stream).
+// handler has then been called by the stream). A printout that became a PDF file
+// in a folder names the file in a message for a few seconds.
 bool closePrinter();
 // A job of several printouts (all reports of a year or month): opens the printer
 // once; the printouts inside it open and close nothing but write into this job, so
 // that it becomes one PDF file or one queue job. False when it cannot be opened.
-bool beginPrintJob(PrintJobKind kind);
+bool beginPrintJob(const PrintJob& job);
 // Ends the job; false when some of it could not be written.
 bool endPrintJob();
+// The words with the blanks at their ends taken off, joined by one blank, empty ones
+// left out: the title of a printout from its parts ("Abrechnung", "12", "Köln", "1996").
+std::string joinWords(std::initializer_list<std::string_view> words);
+// True when the port of the settings is routed to a PDF folder or a print queue,
+// where the printout is drawn on pages: no printer there is set by hand.
+bool printerRendersPages();
 
 void printMargin();
 void printLine();

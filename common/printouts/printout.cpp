@@ -4,6 +4,7 @@
 #include "printouts/printout.h"
 
 #include <algorithm>
+#include <string>
 
 #include "console/console.h"
 #include "core/allowances.h"
@@ -207,6 +208,18 @@ void printDateAndSignature() {
     printLine();
 }
 
+// What the printout holds: "Abrechnung 12 Köln 1996", by its traveller; the file
+// of a PDF is named by the year, number and destination.
+PrintJob reportJob() {
+    const long number = textToInteger(report.number);
+    const std::string shownNumber = settings.reportNumbers && number > 0 ? std::to_string(number) : "";
+    PrintJob job = printJob(PrintJobKind::report,
+                            joinWords({"Abrechnung", shownNumber, report.destination, report.year}));
+    if (settings.multipleTravellers) job.author = joinWords({report.travellerName});
+    job.nameDetails = {report.year, shownNumber, report.destination};
+    return job;
+}
+
 }  // namespace
 
 void printDateWithYear(const char* dayMonth) {
@@ -219,7 +232,7 @@ bool printReport() {
     // The printer may block (a slow device, a full queue): the wait window drawn by
     // the caller and the stopped clock are shown before it is opened.
     platform::presentScreen();
-    if (!openPrinter(PrintJobKind::report)) return false;
+    if (!openPrinter(reportJob())) return false;
     setReportYear(report.year);
     // Converting for the 7-bit set and back would turn a typed "[" into "Ä"; the
     // copies put back exactly what was there.

@@ -2,12 +2,15 @@
 // changed quib.prt takes effect at the next printout.
 #include "printouts/printroutes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "console/system.h"
 #include "files/dosfile.h"
+#include "printing/printers.h"
 #include "printing/printjobs.h"
 
 namespace {
@@ -62,4 +65,13 @@ void loadPrinterRoutes() {
         if (parseRouteLine(line, port, route)) platform::setPrinterRoute(port, route);
     }
     std::fclose(file);
+}
+
+int countPrinterPorts() {
+    loadPrinterRoutes();
+    int count = platform::printerPortCount();
+    for (int port = 0; port < platform::maxPrinterPorts; ++port)
+        if (platform::printerRoute(port).kind != platform::PrinterRouteKind::standard)
+            count = std::max(count, port + 1);
+    return count;
 }

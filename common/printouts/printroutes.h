@@ -13,3 +13,8 @@
 
 // Reads quib.prt from the current directory and sets the routes of the three ports.
 void loadPrinterRoutes();
+
+// The number of printer ports the machine offers (0 to 3): the parallel port devices,
+// and at least every port up to the highest one quib.prt routes, so that each routed
+// port can be chosen. Reads quib.prt.
+int countPrinterPorts();

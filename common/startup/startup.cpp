@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "printing/printjobs.h"
 #include "printouts/printer.h"
+#include "printouts/printroutes.h"
 #include "terminal/terminal.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
@@ -48,7 +49,7 @@ void loadStartup() {
     installFileFailureHandler(fatalFileDialog);
     installKeyWaitHandlers(breakHandler, terminationHandler);
     readSettingsFile();
-    machine.printerPorts = platform::printerPortCount();
+    machine.printerPorts = countPrinterPorts();
     if (machine.printerPorts == 1) std::strcpy(settings.printerPort, "LPT1");
     machine.monochrome = platform::isMonochrome();
     if (machine.monochrome) settings.colourSet = 0;

@@ -2,11 +2,15 @@
 // notice after an aborted action and the printer-ready test.
 #include "ui/messages.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "console/console.h"
 #include "console/cp437.h"
 #include "console/system.h"
 #include "core/chaining.h"
 #include "core/settings.h"
-#include "printouts/printroutes.h"
 #include "ui/notice.h"
 #include "ui/screen.h"
 
@@ -21,12 +25,29 @@ std::uint8_t readable(std::uint8_t attribute) { return attribute != 0 ? attribut
 
 }  // namespace
 
-void showMessage(std::string_view text, MessagePlace place) {
-    const int row = place == MessagePlace::top ? 2 : 21;
-    drawNotice({.row = row, .column = 5, .width = int(text.size()) + 3, .colour = colours.message,
-                .saveBuffer = 1, .tone = shortErrorTone},
-               {{row + 1, 7, text}});
+void drawMessageBox(std::string_view text, std::string_view detail, MessagePlace place,
+                    std::optional<Tone> tone) {
+    const int lines = detail.empty() ? 1 : 2;
+    const int row = place == MessagePlace::top ? 2 : 22 - lines;
+    const Notice box = {.row = row, .column = 5, .width = int(std::max(text.size(), detail.size())) + 3,
+                        .colour = colours.message, .saveBuffer = 1, .tone = tone};
+    if (detail.empty()) drawNotice(box, {{row + 1, 7, text}});
+    else drawNotice(box, {{row + 1, 7, text}, {row + 2, 7, detail}});
     messageState.messageShown = 1;
+}
+
+void showMessage(std::string_view text, MessagePlace place) {
+    drawMessageBox(text, {}, place, shortErrorTone);
+}
+
+void showBriefly(std::string_view text, MessagePlace place, std::uint32_t milliseconds) {
+    // A message still shown would lose the screen under it to this box.
+    clearMessage();
+    drawMessageBox(text, {}, place, std::nullopt);
+    // The delay reads no key, so the screen is sent before it.
+    platform::presentScreen();
+    delayMs(milliseconds);
+    clearMessage();
 }
 
 void clearMessage() {
@@ -75,20 +96,6 @@ void showAborted() {
     }
     // Not even the main menu could be started: nothing is left to go back to.
     endProgram(exitAborted);
-}
-
-int waitPrinterReady() {
-    loadPrinterRoutes();
-    for (;;) {
-        const int port = settings.printerPort[3] - '1';
-        // A port name other than LPT1 to LPT3 names no printer: it is never ready.
-        const bool ioError = port < 0 || port > 2 || (platform::printerStatus(port) & 8) != 0;
-        if (!ioError) return 0;
-        showMessage("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, MessagePlace::top);
-        getKey();
-        clearMessage();
-        if (keyState.lastKey == key::escape) return 1;
-    }
 }
 
 void resetMessageState() { messageState = {}; }

@@ -1,13 +1,15 @@
 // The system's ways of telling the user something and of ending: the one-line
 // message box, the fatal file dialog, the end screen, the Ctrl+C, termination and
-// critical-error handlers, the notice after an aborted action, and the
-// printer-ready test. The abort dialog is in common/abort.h.
+// critical-error handlers and the notice after an aborted action. The abort dialog
+// is in ui/abort.h, the printer-ready test in printouts/printerready.h.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/exitcodes.h"
+#include "ui/screen.h"
 
 struct MessageState {
     std::int16_t messageShown = 0;       // 1 while a showMessage box is on the screen
@@ -22,7 +24,15 @@ extern MessageState messageState;
 // Where the one-line message box stands: at row 2 or at row 21.
 enum class MessagePlace { top, bottom };
 void showMessage(std::string_view text, MessagePlace place);
+// The message box with a second line under the text when detail is not empty, and
+// the tone, if any, sounded as it appears; showMessage is the one-line box with the
+// short error tone.
+void drawMessageBox(std::string_view text, std::string_view detail, MessagePlace place,
+                    std::optional<Tone> tone);
 void clearMessage();
+// A notice in the message box, without the error signal: it stands for the time
+// given and goes without a key.
+void showBriefly(std::string_view text, MessagePlace place, std::uint32_t milliseconds);
 
 // The end screen, then the program exit with the code.
 [[noreturn]] void endProgram(int exitCode);
@@ -35,8 +45,6 @@ void drawEndScreen(int exitCode);
 // "Programm abgebrochen" notice, then back to quibmnp's main menu.
 [[noreturn]] void showAborted();
 
-// 0 when the printer is ready, 1 when the user gave up with Esc.
-int waitPrinterReady();
 
 // Ctrl+C / Ctrl+Break, SIGHUP / SIGTERM and critical device errors.
 [[noreturn]] void breakHandler();

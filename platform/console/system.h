@@ -1,5 +1,5 @@
 // The operating-system services the programs need besides screen and keyboard:
-// clock, tone, break and termination events, exec, the command shell, printer ports.
+// clock, tone, break and termination events, exec, the command shell.
 // Each replaces a DOS or BIOS service of old.
 #pragma once
 
@@ -62,18 +62,5 @@ void writeStandardOutput(const std::string& text);
 
 // Ends the process with the exit code (files are flushed and closed).
 [[noreturn]] void exitProcess(int code);
-
-// ---- printer ports -------------------------------------------------------------
-
-// Number of parallel port devices present (0 to 3).
-int printerPortCount();
-
-// The status of printer port 0-2 (LPT1-LPT3): the PC status byte; bit value 8 is
-// the I/O-error bit. A port that cannot be opened for writing reports the I/O error.
-int printerStatus(int port);
-
-// The path a printout for port 0-2 goes to: the parallel port device when present,
-// else the file lpt1.prn (lpt2.prn, lpt3.prn) in the current directory, appended to.
-std::string printerPath(int port);
 
 }  // namespace platform

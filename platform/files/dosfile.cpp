@@ -257,6 +257,18 @@ std::FILE* openDosFile(const char* path, const char* mode) {
     return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
 }
 
+std::FILE* openDosDevice(const char* path) {
+    const int descriptor = path == nullptr ? -1 : open(path, O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISCHR(status.st_mode)) {
+        close(descriptor);
+        errno = ENODEV;
+        return nullptr;
+    }
+    return streamOn(descriptor, parseMode("a"));
+}
+
 std::FILE* createFreshFile(const char* path, const char* mode) {
     const Mode parsed = parseMode(mode);
     if (path == nullptr || !parsed.valid || mode[0] != 'w') {

@@ -30,6 +30,10 @@ namespace platform {
 // a directory, device or pipe in its place counts as a missing file.
 std::FILE* openDosFile(const char* path, const char* mode);
 
+// Opens an existing character device (a printer) for writing in text mode; nullptr
+// when path is anything else or missing: nothing is ever created.
+std::FILE* openDosDevice(const char* path);
+
 // Creates path as a new, empty file for writing ("w" or "wb"): a stale file or
 // symbolic link of that name is removed first (a link's target is left alone),
 // then the file is created exclusively, never through a link. nullptr when that

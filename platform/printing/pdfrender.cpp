@@ -1,7 +1,9 @@
 // The printer stream on PDF pages. Bytes come in as the printer would get them; the
-// line being printed collects glyphs with their print mode and goes onto the page at
-// its line end, placed column by column at the pitch of its mode, so that the
-// columns of the forms and lists stand exactly under each other.
+// line being printed collects glyphs with their print mode, the page being printed
+// collects its lines, and at the page's end every line goes onto it, placed column
+// by column at the pitch of its mode, so that the columns of the forms and lists
+// stand exactly under each other. A page is drawn only when it is complete because
+// one line too wide for normal print puts the whole page into condensed print.
 #include "printing/pdfrender.h"
 
 #include <cairo-pdf.h>
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/cp437.h"
@@ -51,7 +54,7 @@ struct PdfDocument {
     PrintRendering rendering;
     std::string pending;       // bytes that may be the start of a control sequence
     std::vector<Glyph> line;   // the line being printed
-    int row = 0;               // lines already on the page
+    std::vector<std::vector<Glyph>> page;  // the lines of the page being printed
     bool pageDirty = false;    // something is on the page that has not been shown
     bool pageJustFilled = false;  // the page turned by itself after its last line
     int pagesShown = 0;
@@ -124,28 +127,53 @@ void drawRun(PdfDocument& document, const std::vector<Glyph>& glyphs, std::size_
     cairo_text_cluster_free(clusters);
 }
 
-void drawLine(PdfDocument& document) {
-    std::size_t end = document.line.size();
-    while (end > 0 && document.line[end - 1].code == U' ') --end;  // trailing blanks
-    const double baseline = pageMargin + (document.row + 0.8) * lineHeight;
+// The characters of the line up to its last one that is not blank.
+std::size_t inkedLength(const std::vector<Glyph>& line) {
+    std::size_t end = line.size();
+    while (end > 0 && line[end - 1].code == U' ') --end;
+    return end;
+}
+
+double pitchOf(const Glyph& glyph) { return glyph.condensed ? condensedPitch : normalPitch; }
+
+// A line that does not fit the page width at the pitches of its modes: without the
+// condensed sequences the 126-column lists stand in normal print.
+bool tooWide(const std::vector<Glyph>& line) {
+    double width = 0.0;
+    for (std::size_t i = 0; i < inkedLength(line); ++i) width += pitchOf(line[i]);
+    return width > usableWidth + 0.01;
+}
+
+void drawLine(PdfDocument& document, const std::vector<Glyph>& line, int row) {
+    const std::size_t end = inkedLength(line);
+    const double baseline = pageMargin + (row + 0.8) * lineHeight;
     double x = pageMargin;
     std::size_t first = 0;
     for (std::size_t i = 1; i <= end; ++i) {
-        const Glyph& start = document.line[first];
-        if (i < end && document.line[i].bold == start.bold &&
-            document.line[i].condensed == start.condensed)
-            continue;
-        drawRun(document, document.line, first, i, x, baseline);
-        x += double(i - first) * (start.condensed ? condensedPitch : normalPitch);
+        const Glyph& start = line[first];
+        if (i < end && line[i].bold == start.bold && line[i].condensed == start.condensed) continue;
+        drawRun(document, line, first, i, x, baseline);
+        x += double(i - first) * pitchOf(start);
         first = i;
     }
-    document.line.clear();
+}
+
+// The page in the pitch it needs: a page with a line too wide for normal print is
+// printed condensed throughout, so that its columns keep standing under each other.
+void drawPage(PdfDocument& document) {
+    bool condensed = false;
+    for (const std::vector<Glyph>& line : document.page) condensed = condensed || tooWide(line);
+    for (std::vector<Glyph>& line : document.page)
+        for (Glyph& glyph : line) glyph.condensed = glyph.condensed || condensed;
+    for (std::size_t row = 0; row < document.page.size(); ++row)
+        drawLine(document, document.page[row], int(row));
+    document.page.clear();
 }
 
 void showPage(PdfDocument& document) {
+    drawPage(document);
     cairo_show_page(document.cairo);
     ++document.pagesShown;
-    document.row = 0;
     document.pageDirty = false;
 }
 
@@ -155,10 +183,16 @@ void beginPrinting(PdfDocument& document) {
     document.pageJustFilled = false;
 }
 
+// The line goes onto the page, to be drawn with it.
+void takeLine(PdfDocument& document) {
+    document.page.push_back(std::move(document.line));
+    document.line.clear();
+}
+
 void endLine(PdfDocument& document) {
     beginPrinting(document);
-    drawLine(document);
-    if (++document.row < pdfLinesPerPage) return;
+    takeLine(document);
+    if (int(document.page.size()) < pdfLinesPerPage) return;
     showPage(document);
     document.pageJustFilled = true;
 }
@@ -173,7 +207,7 @@ bool lineHasInk(const PdfDocument& document) {
 void ejectPage(PdfDocument& document) {
     if (lineHasInk(document)) {
         beginPrinting(document);
-        drawLine(document);
+        takeLine(document);
     }
     document.line.clear();
     // The page turned on its own just before: the form feed has nothing to eject.
@@ -244,9 +278,20 @@ cairo_status_t writeOutput(void* closure, const unsigned char* data, unsigned in
                                                            : CAIRO_STATUS_WRITE_ERROR;
 }
 
+void describeDocument(cairo_surface_t* surface, const PdfInfo& info) {
+    const std::pair<cairo_pdf_metadata_t, const std::string*> entries[] = {
+        {CAIRO_PDF_METADATA_TITLE, &info.title},
+        {CAIRO_PDF_METADATA_AUTHOR, &info.author},
+        {CAIRO_PDF_METADATA_CREATOR, &info.creator},
+    };
+    for (const auto& [entry, text] : entries)
+        if (!text->empty()) cairo_pdf_surface_set_metadata(surface, entry, text->c_str());
+}
+
 }  // namespace
 
-PdfDocument* startPdf(PdfOutput output, void* target, const PrintRendering& rendering) {
+PdfDocument* startPdf(PdfOutput output, void* target, const PrintRendering& rendering,
+                      const PdfInfo& info) {
     const PdfFonts& faces = pdfFonts();
     if (faces.regular == nullptr) return nullptr;
     auto* document = new PdfDocument;
@@ -264,6 +309,7 @@ PdfDocument* startPdf(PdfOutput output, void* target, const PrintRendering& rend
         for (const bool condensed : {false, true})
             document->fonts[fontIndex(bold, condensed)] = fontAtPitch(
                 bold ? faces.bold : faces.regular, condensed ? condensedPitch : normalPitch);
+    describeDocument(document->surface, info);
     cairo_set_source_rgb(document->cairo, 0, 0, 0);
     return document;
 }

@@ -5,9 +5,10 @@
 // CR LF, form feeds, the control sequences of the settings) in pieces of any size.
 // A form feed, or a full page of 66 lines, turns the page. The settings' highlighting
 // sequences switch bold print on and off, their condensed sequences a narrower pitch
-// that lets the 126-column lists and their margin fit the page width. Other control
-// bytes are not printed. Only the line being printed is kept in memory: every
-// finished line goes onto the page at once, every finished page into the file.
+// that lets the 126-column lists and their margin fit the page width; a page with a
+// line too wide for normal print is printed condensed as a whole, sequences or not,
+// so that every page fits A4. Other control bytes are not printed. Only the page
+// being printed is kept in memory: every finished page goes into the file.
 #pragma once
 
 #include <string>
@@ -21,6 +22,12 @@ struct PrintRendering {
     bool sevenBitLetters = false;  // { | } [ \ ] ~ stand for ä ö ü Ä Ö Ü ß
 };
 
+// What the document says of itself (UTF-8): title, author and the program that
+// made it; an empty text is left out.
+struct PdfInfo {
+    std::string title, author, creator;
+};
+
 struct PdfDocument;
 
 // Where the finished parts of the file go: returns false when they could not be
@@ -29,7 +36,8 @@ using PdfOutput = bool (*)(void* target, const unsigned char* data, unsigned int
 
 // Starts a PDF document written to output; nullptr when no monospaced font with the
 // box-drawing characters is installed.
-PdfDocument* startPdf(PdfOutput output, void* target, const PrintRendering& rendering);
+PdfDocument* startPdf(PdfOutput output, void* target, const PrintRendering& rendering,
+                      const PdfInfo& info = {});
 // Prints the bytes onto the document.
 void printOnPdf(PdfDocument& document, std::string_view bytes);
 // Ends the last page and completes the file. False when the document could not be

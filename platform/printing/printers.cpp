@@ -1,6 +1,8 @@
 // The parallel ports LPT1-LPT3: the kernel's /dev/lp0-/dev/lp2 when present, else a
 // file lpt1.prn (lpt2.prn, lpt3.prn) in the current directory that printouts are
 // appended to; or the route a port was given (platform/printjobs.h).
+#include "printing/printers.h"
+
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <sys/ioctl.h>
@@ -36,13 +38,16 @@ bool devicePresent(int port) { return isCharacterDevice(devicePath(port)); }
 
 // The PC status byte from the port's status register. The register has the error
 // and acknowledge lines active low; the PC byte has them the other way round (bit 3
-// set = I/O error), busy already inverted.
+// set = I/O error), busy already inverted. A device without a status register (one
+// that knows no printer ioctl) is ready once it opens for writing.
 int deviceStatus(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return ioErrorBit;
     int registerValue = 0;
     const bool known = ioctl(descriptor, LPGETSTATUS, &registerValue) == 0;
+    const bool withoutRegister = !known && errno == ENOTTY;
     close(descriptor);
+    if (withoutRegister) return readyStatus;
     if (!known) return ioErrorBit;
     return (registerValue & 0xF8) ^ (LP_PERRORP | LP_PACK);
 }
@@ -71,12 +76,13 @@ int folderStatus(const std::string& path) {
 
 int routedStatus(const PrinterRoute& route) {
     switch (route.kind) {
+    // Only an existing device: a missing path is never made into a file.
     case PrinterRouteKind::device:
-        return isCharacterDevice(route.target) ? deviceStatus(route.target) : fileStatus(route.target);
+        return isCharacterDevice(route.target) ? deviceStatus(route.target) : ioErrorBit;
     case PrinterRouteKind::spoolFile: return fileStatus(route.target);
     case PrinterRouteKind::pdfFolder: return folderStatus(route.target);
     case PrinterRouteKind::printQueue:
-        return printQueueReady(route.target) ? readyStatus : ioErrorBit;
+        return printQueueState(route.target) == QueueState::ready ? readyStatus : ioErrorBit;
     case PrinterRouteKind::standard: break;
     }
     return ioErrorBit;

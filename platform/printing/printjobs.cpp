@@ -1,7 +1,8 @@
-// The printout streams of the routes. Device and spool file are DOS text-mode files
-// appended to; a PDF is rendered while the printout is written, into a file without
-// a name in the folder (or straight into the queue's job), and only a complete
-// document gets its name, so no half PDF is ever seen under a printout's name.
+// The printout streams of the routes. A device route writes to an existing character
+// device, a spool file is appended to, both in DOS text mode; a PDF is rendered while
+// the printout is written, into a file without a name in the folder (or straight into
+// the queue's job), and only a complete document gets its name, so no half PDF is
+// ever seen under a printout's name.
 #include "printing/printjobs.h"
 
 #include <fcntl.h>
@@ -11,11 +12,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
+#include <utility>
 
 #include "console/backend.h"
 #include "console/system.h"
 #include "files/dosfile.h"
+#include "printing/printers.h"
+#include "printing/printnames.h"
 #include "printing/printqueue.h"
 
 namespace platform {
@@ -23,28 +26,19 @@ namespace platform {
 namespace {
 
 std::array<PrinterRoute, maxPrinterPorts> routes;
+std::array<std::string, maxPrinterPorts> labels;  // the targets as set, in code page 437
+std::string completedPdfName;  // the name the last printout into a folder got
 
 // A printout on its way into a PDF file of a folder or into a queue.
 struct PdfPrintout {
     PdfDocument* document = nullptr;
-    PrintJobKind kind = PrintJobKind::report;
+    std::string stem;          // the file's name before its number
     std::string folder;
     int descriptor = -1;       // the unnamed file in the folder
     std::string scratchName;   // its temporary name where the folder has no unnamed files
     QueueJob* job = nullptr;   // or the queue's job
     bool failed = false;
 };
-
-const char* kindName(PrintJobKind kind) {
-    switch (kind) {
-    case PrintJobKind::report: return "Abrechnung";
-    case PrintJobKind::reportBatch: return "Abrechnungen";
-    case PrintJobKind::yearList: return "Jahresliste";
-    case PrintJobKind::monthList: return "Monatsliste";
-    case PrintJobKind::explanations: return "Erlaeuterungen";
-    }
-    return "Ausdruck";
-}
 
 bool toFolderFile(void* target, const unsigned char* data, unsigned int length) {
     auto& printout = *static_cast<PdfPrintout*>(target);
@@ -73,14 +67,18 @@ bool openFolderFile(PdfPrintout& printout) {
 // Gives the complete file its name, never over an existing file: a second printout
 // of the same second gets "_2", "_3" ...
 bool nameFolderFile(const PdfPrintout& printout) {
-    const std::string stem = printout.folder + "/" + pdfFileStem(printout.kind);
     const std::string source = printout.scratchName.empty()
                                    ? "/proc/self/fd/" + std::to_string(printout.descriptor)
                                    : printout.scratchName;
     const int flags = printout.scratchName.empty() ? AT_SYMLINK_FOLLOW : 0;
     for (int number = 1; number < 1000; ++number) {
-        const std::string name = stem + (number > 1 ? "_" + std::to_string(number) : "") + ".pdf";
-        if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), flags) == 0) return true;
+        const std::string name =
+            printout.stem + (number > 1 ? "_" + std::to_string(number) : "") + ".pdf";
+        const std::string path = printout.folder + "/" + name;
+        if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, path.c_str(), flags) == 0) {
+            completedPdfName = name;
+            return true;
+        }
         if (errno != EEXIST) return false;
     }
     return false;
@@ -108,15 +106,21 @@ int closePdfPrintout(void* cookie) {
     return complete ? 0 : EOF;
 }
 
-std::FILE* openPdfPrintout(const PrinterRoute& route, PrintJobKind kind,
+// The job's texts as the PDF carries them, in UTF-8.
+PdfInfo documentInfo(const PrintJob& job) {
+    return {cp437ToUtf8(job.title), cp437ToUtf8(job.author), cp437ToUtf8(job.creator)};
+}
+
+std::FILE* openPdfPrintout(const PrinterRoute& route, const PrintJob& job,
                            const PrintRendering& rendering) {
     auto* printout = new PdfPrintout;
-    printout->kind = kind;
+    printout->stem = pdfFileStem(job);
     printout->folder = route.target;
+    const PdfInfo info = documentInfo(job);
     const bool toFolder = route.kind == PrinterRouteKind::pdfFolder;
     if (toFolder ? openFolderFile(*printout)
-                 : (printout->job = startQueueJob(route.target, kindName(kind))) != nullptr)
-        printout->document = startPdf(toFolder ? toFolderFile : toQueue, printout, rendering);
+                 : (printout->job = startQueueJob(route.target, info.title)) != nullptr)
+        printout->document = startPdf(toFolder ? toFolderFile : toQueue, printout, rendering, info);
     const cookie_io_functions_t functions{nullptr, writePdfPrintout, nullptr, closePdfPrintout};
     std::FILE* file = printout->document != nullptr ? fopencookie(printout, "w", functions) : nullptr;
     if (file != nullptr) return file;
@@ -134,33 +138,42 @@ void setPrinterRoute(int port, const PrinterRoute& route) {
     // Paths and queue names come in code page 437 like every data file; the system
     // names them in UTF-8.
     routes[std::size_t(port)] = {route.kind, cp437ToUtf8(route.target)};
+    labels[std::size_t(port)] = route.target;
 }
 
-void resetPrinterRoutes() { routes = {}; }
+void resetPrinterRoutes() {
+    routes = {};
+    labels = {};
+    completedPdfName.clear();
+}
 
 const PrinterRoute& printerRoute(int port) {
     static const PrinterRoute standard;
     return port >= 0 && port < maxPrinterPorts ? routes[std::size_t(port)] : standard;
 }
 
-std::FILE* openPrinterPort(int port, PrintJobKind kind, const PrintRendering& rendering) {
+bool routeRendersPages(const PrinterRoute& route) {
+    return route.kind == PrinterRouteKind::pdfFolder || route.kind == PrinterRouteKind::printQueue;
+}
+
+const std::string& printerRouteLabel(int port) {
+    static const std::string none;
+    return port >= 0 && port < maxPrinterPorts ? labels[std::size_t(port)] : none;
+}
+
+std::FILE* openPrinterPort(int port, const PrintJob& job, const PrintRendering& rendering) {
     if (port < 0 || port >= maxPrinterPorts) return nullptr;
     const PrinterRoute& route = printerRoute(port);
     switch (route.kind) {
     case PrinterRouteKind::standard: return openDosFile(printerPath(port).c_str(), "a");
-    case PrinterRouteKind::device:
+    case PrinterRouteKind::device: return openDosDevice(route.target.c_str());
     case PrinterRouteKind::spoolFile: return openDosFile(route.target.c_str(), "a");
     case PrinterRouteKind::pdfFolder:
-    case PrinterRouteKind::printQueue: return openPdfPrintout(route, kind, rendering);
+    case PrinterRouteKind::printQueue: return openPdfPrintout(route, job, rendering);
     }
     return nullptr;
 }
 
-std::string pdfFileStem(PrintJobKind kind) {
-    const std::tm now = localNow();
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S_", &now);
-    return stamp + std::string(kindName(kind));
-}
+std::string takeCompletedPdfName() { return std::exchange(completedPdfName, std::string()); }
 
 }  // namespace platform

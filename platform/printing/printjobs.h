@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "printing/pdfrender.h"
 
@@ -21,8 +22,20 @@ struct PrinterRoute {
     std::string target;  // device or file path, folder, or queue name (UTF-8)
 };
 
-// What a printout holds: it names the PDF file and the print queue's job.
+// The kinds of printout: the kind names the PDF file.
 enum class PrintJobKind { report, reportBatch, yearList, monthList, explanations };
+
+// What a printout holds, in code page 437 like every text of the programs: it names
+// the PDF file and the print queue's job, and the PDF says it of itself.
+struct PrintJob {
+    PrintJobKind kind = PrintJobKind::report;
+    std::string title;    // "Jahresliste 1996", "Abrechnung 12 Köln 1996"; the job's name
+    std::string author;   // the traveller, where one is known
+    std::string creator;  // the program and its version
+    // What the PDF file's name tells after the kind: for one report its year,
+    // number and destination.
+    std::vector<std::string> nameDetails;
+};
 
 // Sets the route of port 0-2 (LPT1-LPT3), its target in code page 437; until then
 // every port is standard.
@@ -30,17 +43,24 @@ void setPrinterRoute(int port, const PrinterRoute& route);
 // Every port back to standard.
 void resetPrinterRoutes();
 const PrinterRoute& printerRoute(int port);
+// The target of the port's route as it was set (code page 437), for the screen.
+const std::string& printerRouteLabel(int port);
+
+// True for the routes that draw the printout on pages (PDF folder, print queue);
+// the others send the printer's bytes as they are.
+bool routeRendersPages(const PrinterRoute& route);
 
 // Opens a printout on port 0-2 as a stream in DOS text mode. A PDF is rendered as
 // the bytes arrive, with the control sequences and character set of `rendering`;
 // fclose completes it: the PDF file appears in its folder under a name of the date,
-// time and kind, or the job goes to the queue. fclose fails when the printout could
-// not be completed, and then leaves no partial PDF file. nullptr when the route
-// cannot take a printout now.
-std::FILE* openPrinterPort(int port, PrintJobKind kind, const PrintRendering& rendering);
+// time, kind and details of the job (printing/printnames.h), or the job goes to the
+// queue. fclose fails when the printout could not be completed, and then leaves no
+// partial PDF file. A device route opens only an existing character device. nullptr
+// when the route cannot take a printout now.
+std::FILE* openPrinterPort(int port, const PrintJob& job, const PrintRendering& rendering);
 
-// The name a printout of `kind` gets in a PDF folder, before a number that keeps
-// it apart from an earlier one of the same second: "2026-12-24_15-30-12_Abrechnung".
-std::string pdfFileStem(PrintJobKind kind);
+// The name (without its folder) of the PDF file the last completed printout became,
+// and forgets it: "" when no printout has gone into a PDF folder since.
+std::string takeCompletedPdfName();
 
 }  // namespace platform

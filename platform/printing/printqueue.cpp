@@ -23,15 +23,28 @@ bool optionIs(const cups_dest_t& destination, const char* name, const char* valu
     return found != nullptr && std::strcmp(found, value) == 0;
 }
 
+// libcups tells a missing queue and a service that does not answer alike: whether
+// the service can be reached at all tells them apart.
+bool serviceAnswers() {
+    constexpr int waitMs = 1000;
+    http_t* connection = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                      waitMs, nullptr);
+    if (connection == nullptr) return false;
+    httpClose(connection);
+    return true;
+}
+
 }  // namespace
 
-bool printQueueReady(const std::string& queue) {
+QueueState printQueueState(const std::string& queue) {
     cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
-    if (destination == nullptr) return false;
-    const bool ready = !optionIs(*destination, "printer-state", stoppedState) &&
-                       !optionIs(*destination, "printer-is-accepting-jobs", "false");
+    if (destination == nullptr) return serviceAnswers() ? QueueState::missing : QueueState::unreachable;
+    const QueueState state = optionIs(*destination, "printer-state", stoppedState) ? QueueState::stopped
+                             : optionIs(*destination, "printer-is-accepting-jobs", "false")
+                                 ? QueueState::rejecting
+                                 : QueueState::ready;
     cupsFreeDests(1, destination);
-    return ready;
+    return state;
 }
 
 QueueJob* startQueueJob(const std::string& queue, const std::string& title) {

@@ -6,8 +6,16 @@
 
 namespace platform {
 
-// False when the queue is missing, stopped, or does not accept jobs.
-bool printQueueReady(const std::string& queue);
+enum class QueueState {
+    ready,
+    stopped,       // the queue holds its jobs
+    rejecting,     // the queue accepts no new jobs
+    missing,       // the service knows no queue of that name
+    unreachable,   // the printing service does not answer
+};
+
+// Whether the queue takes a job now, and why not.
+QueueState printQueueState(const std::string& queue);
 
 struct QueueJob;
 

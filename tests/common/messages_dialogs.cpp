@@ -6,6 +6,7 @@
 #include "ui/abort.h"
 #include "core/chaining.h"
 #include "core/settings.h"
+#include "printouts/printerready.h"
 #include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/lineedit.h"

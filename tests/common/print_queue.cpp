@@ -14,9 +14,13 @@
 #include "console/headless.h"
 #include "console/system.h"
 #include "core/settings.h"
+#include "printing/printers.h"
+#include "printouts/printerready.h"
 #include "printouts/printroutes.h"
+#include "tests/support/headless_runs.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/support.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -67,6 +71,42 @@ bool routeReady(const ScratchDir& dir) {
            }).exitCode == 0;
 }
 
+// The two lines of the ready message when the printer is not ready; the run gives up
+// with Esc.
+std::string readyMessageOf(const ScratchDir& dir) {
+    const auto result = testing_support::runIn(dir, "{Snap}{Esc}", [] {
+        resetSettingsState();
+        std::snprintf(settings.printerPort, sizeof settings.printerPort, "LPT1");
+        platform::exitProcess(waitPrinterReady());
+    });
+    if (result.exitCode == 0) return "ready";
+    const auto& cells = result.snapshots[0].cells;
+    std::string detail = testing_support::textAt(cells, 4, 7, 72);
+    detail.erase(detail.find("║"));
+    while (!detail.empty() && detail.back() == ' ') detail.pop_back();
+    return testing_support::textAt(cells, 3, 7, 51) + "|" + detail;
+}
+
+TEST_F(PrintQueue, TheReadyMessageNamesTheQueueAndItsState) {
+    ScratchDir dir;
+    dir.write("quib.prt", "LPT1 cups quibtest\r\n");
+    EXPECT_EQ(readyMessageOf(dir), "ready");
+    lpCommand("cupsdisable quibtest");
+    EXPECT_EQ(readyMessageOf(dir),
+              "Drucker bereit machen, Taste drücken, ESC bricht ab|Warteschlange quibtest: angehalten");
+    lpCommand("cupsenable quibtest");
+    lpCommand("cupsreject quibtest");
+    EXPECT_EQ(readyMessageOf(dir),
+              "Drucker bereit machen, Taste drücken, ESC bricht ab|Warteschlange quibtest: nimmt keine Aufträge an");
+    dir.write("quib.prt", "LPT1 cups fehlt\r\n");
+    EXPECT_EQ(readyMessageOf(dir),
+              "Drucker bereit machen, Taste drücken, ESC bricht ab|Warteschlange fehlt: nicht vorhanden");
+    service("stop");
+    dir.write("quib.prt", "LPT1 cups quibtest\r\n");
+    EXPECT_EQ(readyMessageOf(dir),
+              "Drucker bereit machen, Taste drücken, ESC bricht ab|Warteschlange quibtest: Druckdienst nicht erreichbar");
+}
+
 TEST_F(PrintQueue, APrintoutArrivesAsAPdfJob) {
     ScratchDir dir;
     dir.write("quib.prt", "LPT1 cups quibtest\r\n");
@@ -75,7 +115,7 @@ TEST_F(PrintQueue, APrintoutArrivesAsAPdfJob) {
     const auto result = platform::headless::run(options, [] {
         resetSettingsState();
         std::snprintf(settings.printerPort, sizeof settings.printerPort, "LPT1");
-        const bool opened = openPrinter(PrintJobKind::yearList);
+        const bool opened = openPrinter(printJob(PrintJobKind::yearList));
         printTextLine("Jahres-Reiseabrechnung 1996");
         printFormFeed();
         platform::exitProcess(opened && closePrinter() ? 0 : 1);

@@ -7,6 +7,7 @@
 
 #include "printouts/printroutes.h"
 #include "console/system.h"
+#include "printing/printers.h"
 #include "printing/printjobs.h"
 #include "tests/common/printout_fixture.h"
 #include "tests/support/pdftext.h"
@@ -39,12 +40,46 @@ TEST(PrinterRoutes, EachPrintoutBecomesAPdfFileInTheFolder) {
     });
     EXPECT_EQ(result.exitCode, 0);
     const std::string folder = dir.file("ausdrucke");
-    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{std::string(stamp) + "Abrechnung.pdf",
-                                                         std::string(stamp) + "Abrechnung_2.pdf"}));
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{std::string(stamp) + "Abrechnung_1996_Hannover.pdf",
+                                                         std::string(stamp) + "Abrechnung_1996_Hannover_2.pdf"}));
     EXPECT_FALSE(dir.exists("lpt1.prn"));
-    const std::string pdf = folder + "/" + stamp + "Abrechnung.pdf";
+    const std::string pdf = folder + "/" + stamp + "Abrechnung_1996_Hannover.pdf";
     EXPECT_EQ(testing_support::pdfPages(pdf, testing_support::normalPrintPitch()),
               testing_support::printedPages(spooled, {}));
+}
+
+// The row of a screen text (25 rows of 80 characters, UTF-8).
+std::string rowOf(const std::string& screen, int row) {
+    std::size_t at = 0;
+    for (int i = 0; i < row && at != std::string::npos; ++i) at = screen.find('\n', at) + 1;
+    return screen.substr(at, screen.find('\n', at) - at);
+}
+
+// The PDF of a report says what it holds, who travelled and what made it; the file
+// is named by the report's year, number and destination, and that name stands in
+// the message box for a while after the printout, with no key asked for.
+TEST(PrinterRoutes, APdfSaysWhatItHoldsAndTheMessageNamesIt) {
+    minimalReport();
+    settings.reportNumbers = settings.multipleTravellers = 1;
+    exact(report.number, "12");
+    typed(report.travellerName, "Jörg Müller");
+    typed(report.destination, "Köln, Messe");
+    ScratchDir dir;
+    dir.write("quib.prt", "LPT1 pdf .\r\n");
+    auto options = testing_support::optionsFor(dir);
+    options.recordPresentedScreens = true;
+    const auto result = platform::headless::run(options, [] { platform::exitProcess(printReport() ? 0 : 1); });
+    EXPECT_EQ(result.exitCode, 0);
+    const std::string name = std::string(stamp) + "Abrechnung_1996_12_Koeln-Messe.pdf";
+    ASSERT_TRUE(dir.exists(name));
+    const auto facts = testing_support::pdfFacts(dir.file(name));
+    EXPECT_EQ(facts.title, "Abrechnung 12 Köln, Messe 1996");
+    EXPECT_EQ(facts.author, "Jörg Müller");
+    EXPECT_EQ(facts.creator, "Reiseabrechnung 6.18 (quibmnp)");
+    const auto screens = testing_support::presentedScreens(result);
+    ASSERT_FALSE(screens.empty());
+    EXPECT_NE(rowOf(screens.back(), 22).find("║ Datei " + name + " ║"), std::string::npos);
+    EXPECT_EQ(rowOf(platform::headless::screenText(result.finalScreen.cells), 22).find("Datei"), std::string::npos);
 }
 
 TEST(PrinterRoutes, ABatchOfReportsIsOnePdfFile) {
@@ -52,7 +87,7 @@ TEST(PrinterRoutes, ABatchOfReportsIsOnePdfFile) {
     ScratchDir dir;
     dir.write("quib.prt", "LPT1 pdf .\r\n");
     runPrintout(dir, [] {
-        beginPrintJob(PrintJobKind::reportBatch);
+        beginPrintJob(printJob(PrintJobKind::reportBatch));
         printReport();
         printReport();
         platform::exitProcess(endPrintJob() ? 0 : 1);
@@ -96,6 +131,10 @@ TEST(PrinterRoutes, TheReadyTestAsksTheRoute) {
         {"a spool file that can be made", "LPT2 datei neu.prn", true},
         {"a spool file in a missing folder", "LPT2 datei fehlt/neu.prn", false},
         {"a print queue the service does not know", "LPT2 cups keine-solche-warteschlange", false},
+        {"a character device", "LPT2 geraet /dev/null", true},
+        {"a device that is missing", "LPT2 geraet lp0", false},
+        {"a device in a missing folder", "LPT2 geraet fehlt/lp0", false},
+        {"a regular file named as a device", "LPT2 geraet datei", false},
     };
     for (const ReadyCase& c : cases) {
         ScratchDir dir;
@@ -110,6 +149,18 @@ TEST(PrinterRoutes, TheReadyTestAsksTheRoute) {
     }
 }
 
+// A device route never makes a file: a printout to a device that is not there does
+// not start, and nothing appears under its name.
+TEST(PrinterRoutes, ADeviceThatIsMissingGetsNoFile) {
+    minimalReport();
+    ScratchDir dir;
+    dir.write("quib.prt", "LPT1 geraet lp0\r\n");
+    const auto result = runPrintout(dir, [] { platform::exitProcess(printReport() ? 1 : 0); });
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_FALSE(dir.exists("lp0"));
+    EXPECT_FALSE(dir.exists("lpt1.prn"));
+}
+
 TEST(PrinterRoutes, APrintoutThatCannotBeRenderedLeavesNoFile) {
     minimalReport();
     ScratchDir dir;
@@ -117,7 +168,7 @@ TEST(PrinterRoutes, APrintoutThatCannotBeRenderedLeavesNoFile) {
     std::filesystem::create_directory(dir.file("ausdrucke"));
     // The folder vanishes while the printout is written: the PDF cannot be named.
     const auto result = runPrintout(dir, [] {
-        const bool opened = openPrinter(PrintJobKind::report);
+        const bool opened = openPrinter(printJob(PrintJobKind::report));
         std::filesystem::remove_all("ausdrucke");
         printText("Zeile\n");
         platform::exitProcess(opened && !closePrinter() ? 0 : 1);

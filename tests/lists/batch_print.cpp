@@ -38,6 +38,7 @@ headless::Result printBatch(const headless::Options& options, int choice, const 
     return runAfterStartup(options, [&] {
         quibdrp.menuChoice = choice;
         quibdrp.perTravellerFilter = travellerFilter;
+        std::snprintf(listSelection.year, 5, "1996");
         std::snprintf(listSelection.month, 3, "%s", month);
         std::snprintf(listSelection.travellerName, 31, "%-30s", "Erika Muster");
         std::snprintf(listSelection.department, 31, "%-30s", "Vertrieb");
@@ -81,14 +82,17 @@ TEST(BatchPrint, EscBeforeTheThirdReportLeavesTwo) {
     EXPECT_EQ(printedDestinations(dir.read("lpt1.prn")), "Hannover Bremen ");
 }
 
-// Routed to a PDF folder, the run is one file with a page for each report.
+// Routed to a PDF folder, the run is one file with a page for each report, named
+// and titled by its year.
 TEST(BatchPrint, OneRunIsOnePdfFile) {
     ScratchDir dir;
     writeDataFiles(dir);
     dir.write("quib.96", annualFile(trips));
     dir.write("quib.prt", "LPT1 pdf .\r\n");
     printBatch(optionsFor(dir), 4, "");
-    EXPECT_EQ(testing_support::pdfFacts(dir.file("1996-05-03_10-15-30_Abrechnungen.pdf")).pages, 4);
+    const auto facts = testing_support::pdfFacts(dir.file("1996-05-03_10-15-30_Abrechnungen_1996.pdf"));
+    EXPECT_EQ(facts.pages, 4);
+    EXPECT_EQ(facts.title, "Abrechnungen 1996");
     EXPECT_FALSE(dir.exists("lpt1.prn"));
 }
 

@@ -2,14 +2,18 @@
 // page 437, CR LF), with every list setting off and on, and their page changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "console/system.h"
+#include "printing/pdfrender.h"
 #include "tests/lists/lists_fixture.h"
+#include "tests/support/pdftext.h"
 
 using namespace lists_fixture;
 
@@ -119,6 +123,78 @@ TEST(PrintedListDate, ReturnDateOfTheLastReportOrToday) {
         runWork(dir, "", [] { printList(ListKind::year); });
         EXPECT_NE(dir.read("lpt1.prn").find(date), std::string::npos) << date;
     }
+}
+
+// The words of a printout's pages, in order (UTF-8).
+std::vector<std::string> wordsOf(const std::vector<testing_support::PageLines>& pages) {
+    std::vector<std::string> words;
+    for (const auto& page : pages)
+        for (const std::string& line : page) {
+            std::istringstream in(line);
+            for (std::string word; in >> word;) words.push_back(word);
+        }
+    return words;
+}
+
+// "Druckereinstellung" off and LPT1 routed to a PDF folder: no printer to set by hand
+// (the run has no key for the box), and every word of the printout stands inside
+// the A4 page (pdftotext orders the words by columns of its own: they are compared
+// sorted).
+TEST(PrintedListAsPdf, EveryWordOnTheA4PageWithoutTheHandSettingBox) {
+    ScratchDir dir;
+    noCodes();
+    writeAnnualFile(dir, threeReports);
+    dir.write("quib.prt", "LPT1 pdf .\r\n");
+    selectFor(6);
+    const auto result = runWork(dir, "", [] { printList(ListKind::year); });
+    EXPECT_FALSE(result.scriptExhausted);
+    const std::string pdf = dir.file("1996-05-03_10-15-30_Jahresliste_1996.pdf");
+    ASSERT_TRUE(dir.exists("1996-05-03_10-15-30_Jahresliste_1996.pdf"));
+    const auto pages = testing_support::pdfWords(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].width, platform::pdfPageWidth);
+    std::vector<std::string> shown;
+    for (const auto& word : pages[0].words) {
+        shown.push_back(word.text);
+        EXPECT_TRUE(word.xMin >= 0 && word.xMax <= pages[0].width && word.yMin >= 0 &&
+                    word.yMax <= pages[0].height)
+            << word.text << " at " << word.xMin << "-" << word.xMax;
+    }
+    std::vector<std::string> printed =
+        wordsOf(testing_support::printedPages(testing_support::readGolden("lists/year_all_off.prn"), {}));
+    std::sort(shown.begin(), shown.end());
+    std::sort(printed.begin(), printed.end());
+    EXPECT_EQ(shown, printed);
+}
+
+// The routes that send the printer's bytes keep the box and the bytes of old.
+TEST(PrintedList, ASpoolFileStillAsksForTheHandSetting) {
+    ScratchDir dir;
+    noCodes();
+    writeAnnualFile(dir, threeReports);
+    dir.write("quib.prt", "LPT1 datei liste.prn\r\n");
+    selectFor(6);
+    const auto result = runWork(dir, "{Snap}{Enter}", [] { printList(ListKind::year); });
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    EXPECT_EQ(testing_support::textAt(result.snapshots[0].cells, 6, 5, 49),
+              "Automatische Druckereinstellung nicht eingestellt");
+    testing_support::expectGolden("lists/year_all_off.prn", dir.read("liste.prn"));
+}
+
+// What the PDF of a list says of itself: the list, its month and year, and the
+// traveller when one is listed.
+TEST(PrintedListAsPdf, TheTitleNamesTheListAndTheAuthorTheTraveller) {
+    ScratchDir dir;
+    travellerLists();
+    writeAnnualFile(dir, threeReports);
+    dir.write("quib.prt", "LPT1 pdf .\r\n");
+    selectFor(7, "03", "Jörg Müller", "Außendienst");
+    runWork(dir, "", [] { printList(ListKind::month); });
+    const std::string name = "1996-05-03_10-15-30_Monatsliste_1996_03.pdf";
+    ASSERT_TRUE(dir.exists(name));
+    const auto facts = testing_support::pdfFacts(dir.file(name));
+    EXPECT_EQ(facts.title, "Monatsliste März 1996");
+    EXPECT_EQ(facts.author, "Jörg Müller");
 }
 
 TEST(PrintedList, APrinterThatCannotBeOpenedIsTold) {

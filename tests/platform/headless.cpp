@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/system.h"
+#include "printing/printers.h"
 #include "tests/support/support.h"
 
 namespace {

@@ -42,13 +42,6 @@ std::string rendered(const ScratchDir& dir, std::string_view stream,
     return path;
 }
 
-std::string golden(std::string_view name) {
-    std::ifstream in(std::string(QUIB_GOLDEN_DIR) + "/" + std::string(name), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 std::string artefactPath(std::string_view name) {
     const auto folder = std::filesystem::path(QUIB_BIN_DIR).parent_path() / "artefacts";
     std::filesystem::create_directories(folder);
@@ -67,7 +60,7 @@ class GoldenPrintoutAsPdf : public testing::TestWithParam<GoldenCase> {};
 TEST_P(GoldenPrintoutAsPdf, HasThePagesAndTheTextOfThePrintout) {
     const GoldenCase& c = GetParam();
     ScratchDir dir;
-    const std::string stream = golden(c.printout);
+    const std::string stream = testing_support::readGolden(c.printout);
     const std::string pdf = rendered(dir, stream, codesOfTheSettings(c.sevenBit));
     const auto facts = testing_support::pdfFacts(pdf);
     EXPECT_EQ(facts.pages, c.pages);
@@ -144,6 +137,44 @@ TEST(PdfPrintout, CondensedPrintFitsTheWideListsWithTheirMargin) {
     ASSERT_EQ(pages.size(), 1u);
     // At the condensed pitch every column stands where it belongs, the last one too.
     EXPECT_EQ(pages[0], PageLines{wide});
+}
+
+// Without the condensed sequences (printer codes off) a page with a line too wide
+// for normal print is printed condensed as a whole; the next page, whose lines fit,
+// in normal print again.
+TEST(PdfPrintout, APageWithALineTooWideForNormalPrintIsCondensed) {
+    const std::string wide = std::string(16, ' ') + std::string(125, '-') + "|";
+    const std::string fitting = std::string(16, ' ') + std::string(71, '-') + "|";
+    ScratchDir dir;
+    const std::string pdf = rendered(dir, "Summe\r\n" + wide + "\r\n\f" + fitting + "\r\n\f",
+                                     codesOfTheSettings());
+    const auto condensed = testing_support::pdfPages(pdf, testing_support::condensedPrintPitch());
+    const auto normal = testing_support::pdfPages(pdf, testing_support::normalPrintPitch());
+    ASSERT_EQ(condensed.size(), 2u);
+    ASSERT_EQ(normal.size(), 2u);
+    EXPECT_EQ(condensed[0], (PageLines{"Summe", wide}));
+    EXPECT_EQ(normal[1], PageLines{fitting});
+    const auto pages = testing_support::pdfWords(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& page : pages)
+        for (const auto& word : page.words) EXPECT_LE(word.xMax, page.width) << word.text;
+}
+
+TEST(PdfPrintout, TheDocumentSaysWhatItHolds) {
+    ScratchDir dir;
+    const std::string path = dir.file("printout.pdf");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    platform::PdfDocument* document = platform::startPdf(
+        toFile, file, codesOfTheSettings(),
+        {"Abrechnung 12 Köln 1996", "Jörg Müller", "Reiseabrechnung 6.18 (quibmnp)"});
+    ASSERT_NE(document, nullptr);
+    platform::printOnPdf(*document, "Zeile\r\n\f");
+    EXPECT_TRUE(platform::finishPdf(document));
+    std::fclose(file);
+    const auto facts = testing_support::pdfFacts(path);
+    EXPECT_EQ(facts.title, "Abrechnung 12 Köln 1996");
+    EXPECT_EQ(facts.author, "Jörg Müller");
+    EXPECT_EQ(facts.creator, "Reiseabrechnung 6.18 (quibmnp)");
 }
 
 std::string fontsOf(const std::string& pdf) {

@@ -6,6 +6,7 @@
 
 #include "printing/printjobs.h"
 #include "console/system.h"
+#include "printing/printers.h"
 #include "tests/support/support.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -66,8 +67,44 @@ PdfFacts pdfFacts(const std::string& path) {
         const std::string value = line.substr(line.find_first_not_of(' ', colon + 1));
         if (line.starts_with("Pages:")) facts.pages = std::stoi(value);
         if (line.starts_with("Page size:")) facts.pageSize = value;
+        if (line.starts_with("Title:")) facts.title = value;
+        if (line.starts_with("Author:")) facts.author = value;
+        if (line.starts_with("Creator:")) facts.creator = value;
     }
     return facts;
+}
+
+// The number in attribute="..." of an element of pdftotext's XHTML.
+double attribute(const std::string& element, const std::string& name) {
+    const std::size_t at = element.find(" " + name + "=\"");
+    return at == std::string::npos ? -1.0 : std::stod(element.substr(at + name.size() + 3));
+}
+
+// The text of pdftotext's XHTML with its entities read back.
+std::string unescaped(std::string text) {
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities)
+        for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
+            text.replace(at, std::strlen(entity), character);
+    return text;
+}
+
+std::vector<PdfWordPage> pdfWords(const std::string& path) {
+    const std::string xhtml = commandOutput("pdftotext -bbox " + quoted(path) + " - 2>/dev/null");
+    std::vector<PdfWordPage> pages;
+    for (std::size_t at = 0; (at = xhtml.find('<', at)) != std::string::npos; ++at) {
+        const std::string element = xhtml.substr(at, xhtml.find('>', at) - at);
+        if (element.starts_with("<page ")) {
+            pages.push_back({attribute(element, "width"), attribute(element, "height"), {}});
+        } else if (element.starts_with("<word ") && !pages.empty()) {
+            const std::size_t textStart = xhtml.find('>', at) + 1;
+            const std::string text = xhtml.substr(textStart, xhtml.find("</word>", textStart) - textStart);
+            pages.back().words.push_back({unescaped(text), attribute(element, "xMin"), attribute(element, "yMin"),
+                                          attribute(element, "xMax"), attribute(element, "yMax")});
+        }
+    }
+    return pages;
 }
 
 std::vector<PageLines> pdfPages(const std::string& path, double pitch) {

@@ -15,8 +15,21 @@ using PageLines = std::vector<std::string>;
 struct PdfFacts {
     int pages = 0;
     std::string pageSize;  // as pdfinfo says it, e.g. "595.276 x 841.89 pts (A4)"
+    std::string title, author, creator;  // UTF-8, "" when the document has none
 };
 PdfFacts pdfFacts(const std::string& path);
+
+// A word on a page as pdftotext finds it, with its box in points.
+struct PdfWord {
+    std::string text;  // UTF-8
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+struct PdfWordPage {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+};
+// Every page's words with their boxes (pdftotext -bbox).
+std::vector<PdfWordPage> pdfWords(const std::string& path);
 
 // The text of every page (UTF-8), each character at its column: pitch is the
 // distance of two characters in points; the page margin is taken off.

@@ -93,6 +93,11 @@ static std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
+std::string readGolden(std::string_view name) {
+    std::ifstream in(fs::path(QUIB_GOLDEN_DIR) / std::string(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 void expectGolden(std::string_view name, std::string_view actual) {
     const fs::path path = fs::path(QUIB_GOLDEN_DIR) / std::string(name);
     const char* update = std::getenv("UPDATE_GOLDEN");

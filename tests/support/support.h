@@ -63,6 +63,8 @@ struct WorkingIn {
 // Compares text with tests/golden/<name>; a difference fails the test and prints a
 // line-by-line diff. With UPDATE_GOLDEN=1 in the environment the file is (re)written.
 void expectGolden(std::string_view name, std::string_view actual);
+// The bytes of tests/golden/<name>; "" when it is missing.
+std::string readGolden(std::string_view name);
 
 // The built package directory (programs and delivered data files).
 std::string packageDir();

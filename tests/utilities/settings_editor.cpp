@@ -86,16 +86,28 @@ TEST(SettingsEditor, MonochromeScreenKeepsItsColours) {
     EXPECT_TRUE(result.snapshots[1].cells == result.snapshots[0].cells);
 }
 
+// The ports found are the parallel port devices and every port up to the highest
+// one quib.prt routes; the cycle always comes back to LPT1.
 TEST(SettingsEditor, PortCycleByTheNumberOfPortsFound) {
     struct Case {
         int ports;
-        const char* shown;  // the port text after 0, 1, 2 and 3 Enters
+        const char* routes;  // quib.prt
+        const char* shown;   // the port text after 0, 1, 2 and 3 Enters
     };
-    const Case cases[] = {{1, "LPT1LPT1LPT1LPT1"}, {2, "LPT1LPT2LPT1LPT2"}, {3, "LPT1LPT2LPT3LPT1"},
-                          {0, "LPT1LPT2LPT2LPT2"}};
+    const Case cases[] = {
+        {1, "", "LPT1LPT1LPT1LPT1"},
+        {2, "", "LPT1LPT2LPT1LPT2"},
+        {3, "", "LPT1LPT2LPT3LPT1"},
+        {0, "", "LPT1LPT2LPT1LPT2"},
+        {0, "LPT1 pdf Ausdrucke\r\n", "LPT1LPT1LPT1LPT1"},
+        {0, "LPT1 pdf Ausdrucke\r\nLPT2 cups Buero\r\nLPT3 datei liste.prn\r\n", "LPT1LPT2LPT3LPT1"},
+        {0, "LPT3 cups Buero\r\n", "LPT1LPT2LPT3LPT1"},
+        {1, "LPT2 pdf Ausdrucke\r\n", "LPT1LPT2LPT1LPT2"},
+    };
     for (const Case& c : cases) {
         ScratchDir dir;
         writeDataFiles(dir);
+        dir.write("quib.prt", c.routes);
         std::string keys;
         for (int i = 0; i < 11; ++i) keys += "{Down}";
         keys += "{Snap}{Enter}{Snap}{Enter}{Snap}{Enter}{Snap}";
@@ -105,14 +117,14 @@ TEST(SettingsEditor, PortCycleByTheNumberOfPortsFound) {
         ASSERT_EQ(result.snapshots.size(), 4u);
         std::string shown;
         for (const auto& snapshot : result.snapshots) shown += cells(snapshot, 15, 56, 4);
-        EXPECT_EQ(shown, c.shown) << c.ports << " ports";
+        EXPECT_EQ(shown, c.shown) << c.ports << " ports, routes: " << c.routes;
     }
 }
 
 TEST(SettingsItems, NextPortDigit) {
     EXPECT_EQ(nextPortDigit('3', 2), '1');
     EXPECT_EQ(nextPortDigit('x', 3), '1');
-    EXPECT_EQ(nextPortDigit('2', 0), '2');
+    EXPECT_EQ(nextPortDigit('2', 0), '1');
 }
 
 // F4 writes the whole record in the file's format; the items changed here and

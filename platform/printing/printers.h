@@ -1,0 +1,20 @@
+// The printer ports LPT1 to LPT3 as the machine has them: the parallel port
+// devices, their status, and where a port's raw bytes go without a route.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Number of parallel port devices present (0 to 3).
+int printerPortCount();
+
+// The status of printer port 0-2 (LPT1-LPT3): the PC status byte; bit value 8 is
+// the I/O-error bit. A port that cannot be opened for writing reports the I/O error.
+int printerStatus(int port);
+
+// The path a printout for port 0-2 goes to: the parallel port device when present,
+// else the file lpt1.prn (lpt2.prn, lpt3.prn) in the current directory, appended to.
+std::string printerPath(int port);
+
+}  // namespace platform
