@@ -53,10 +53,15 @@ bool complete(const BookingAccounts& a) {
     return true;
 }
 
+// The amounts of the annual files are Deutsche Mark, converted into the euro batch,
+// or euro already.
+bool knownCurrency(const std::string& currency) { return currency == "DEM" || currency == "EUR"; }
+
 }  // namespace
 
 bool readAccounts(BookingAccounts& accounts, std::string& problem) {
     accounts = BookingAccounts{};
+    problem.clear();
     if (openDataFile("ktn", "r", OnFailure::returnIt, 0) != 0) {
         problem = "Datei quib.ktn kann nicht geöffnet werden.";
         return false;
@@ -74,7 +79,8 @@ bool readAccounts(BookingAccounts& accounts, std::string& problem) {
     closeDataFile(0);
     if (!understood) problem = "quib.ktn, Zeile " + std::to_string(number) + ": Eintrag nicht verstanden.";
     else if (!complete(accounts)) problem = "quib.ktn: ein Konto oder eine Angabe fehlt.";
-    return understood && complete(accounts);
+    else if (!knownCurrency(accounts.currency)) problem = "quib.ktn: als Waehrung nur DEM oder EUR möglich.";
+    return problem.empty();
 }
 
 const std::string& contraAccountOf(const BookingAccounts& accounts, const std::string& traveller) {
@@ -83,11 +89,21 @@ const std::string& contraAccountOf(const BookingAccounts& accounts, const std::s
     return accounts.contra;
 }
 
-std::string vatKeyOf(const BookingAccounts& accounts, double rate, bool& known) {
+std::string_view vatKeyOf(const BookingAccounts& accounts, double rate, bool& known) {
     known = true;
     if (rate == 0.0) return "";
     for (const auto& [keyRate, key] : accounts.vatKeys)
         if (keyRate == rate) return key;
     known = false;
     return "";
+}
+
+std::string placeholderNotice(const BookingAccounts& accounts) {
+    std::string named;
+    if (accounts.adviser == placeholderAdviser) named = "Berater^" + accounts.adviser;
+    if (accounts.client == placeholderClient) named += (named.empty() ? "Mandant^" : " und Mandant^") + accounts.client;
+    if (named.empty()) return "";
+    const bool both = named.find(" und ") != std::string::npos;
+    return std::string("Hinweis: quib.ktn nennt noch ") + (both ? "die gelieferten Platzhalter " : "den gelieferten Platzhalter ") +
+           named + "; vor dem Import in DATEV die Nummern des Steuerberaters eintragen.";
 }

@@ -39,10 +39,14 @@ std::string fieldToUtf8(const char* cp437Field) {
     return out;
 }
 
+void appendAsWindows1252(std::string& out, std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) out += char(windows1252Byte(cp437::decodeUtf8(utf8, pos)));
+}
+
 std::string utf8ToWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) out += char(windows1252Byte(cp437::decodeUtf8(utf8, pos)));
+    appendAsWindows1252(out, utf8);
     return out;
 }
