@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 
 #include "export/encoding.h"
@@ -101,18 +100,27 @@ namespace {
 constexpr int receiptField = 11, bookingTextField = 14, lockField = 114;
 constexpr std::size_t receiptWidth = 36, bookingTextWidth = 60, batchNameWidth = 30;
 
+bool plainCharacter(char c) { return (c & 0x80) == 0 && c != '"'; }
+
 // A text field in Windows-1252: quoted, cut to its width in characters, quotes
-// doubled. `parts` are UTF-8 and follow each other.
+// doubled. `parts` are UTF-8 and follow each other; runs of plain ASCII, which most
+// texts are whole, are appended at once.
 void appendText(std::string& out, std::initializer_list<std::string_view> parts, std::size_t width) {
     out += '"';
-    const std::size_t start = out.size();
-    for (const std::string_view part : parts) appendAsWindows1252(out, part);
-    if (out.size() - start > width) out.resize(start + width);
-    if (std::memchr(out.data() + start, '"', out.size() - start) != nullptr) {
-        const std::string inside = out.substr(start);
-        out.resize(start);
-        for (const char c : inside) out.append(c == '"' ? 2 : 1, c);
-    }
+    std::size_t room = width;
+    for (const std::string_view part : parts)
+        for (std::size_t pos = 0; pos < part.size() && room > 0;) {
+            std::size_t end = pos;
+            while (end < part.size() && end - pos < room && plainCharacter(part[end])) ++end;
+            out.append(part.data() + pos, end - pos);
+            room -= end - pos;
+            pos = end;
+            if (pos == part.size() || room == 0) break;
+            const char c = windows1252At(part, pos);
+            if (c == '"') out += '"';
+            out += c;
+            --room;
+        }
     out += '"';
 }
 
