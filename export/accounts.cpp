@@ -21,9 +21,11 @@ std::vector<std::string> fieldsOf(std::string line) {
     return fields;
 }
 
-bool isAccountNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+bool isDigits(const std::string& text, std::size_t most) {
+    return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
 }
+
+bool isAccountNumber(const std::string& text) { return isDigits(text, 9); }
 
 // One entry into the accounts; false when its name or its values are not known.
 bool takeEntry(const std::vector<std::string>& f, BookingAccounts& a) {
@@ -41,7 +43,7 @@ bool takeEntry(const std::vector<std::string>& f, BookingAccounts& a) {
         }
     if (f.size() != 3 || !isAccountNumber(f[2])) return false;
     if (f[0] == "Reisender") a.travellerContra.emplace_back(cp437::toUtf8(f[1]), f[2]);
-    else if (f[0] == "MwSt") a.vatKeys.emplace_back(textToDouble(f[1].c_str()), f[2]);
+    else if (f[0] == "MwSt" && isDigits(f[2], 4)) a.vatKeys.emplace_back(textToDouble(f[1].c_str()), f[2]);
     else return false;
     return true;
 }

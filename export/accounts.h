@@ -17,7 +17,7 @@ struct BookingAccounts {
     std::string adviser, client, currency, chart;
     std::string perDiem, overnight, kmMoney, expenses, contra;
     std::vector<std::pair<std::string, std::string>> travellerContra;  // name (UTF-8), account
-    std::vector<std::pair<double, std::string>> vatKeys;               // rate, key
+    std::vector<std::pair<double, std::string>> vatKeys;               // rate, key of up to 4 digits
 };
 
 // Reads quib.ktn. False with a German `problem` (naming the line) when the file is

@@ -98,7 +98,7 @@ namespace {
 
 // Fields by their number (from 1) in the booking line.
 constexpr int receiptField = 11, bookingTextField = 14, lockField = 114;
-constexpr std::size_t receiptWidth = 36, bookingTextWidth = 60, batchNameWidth = 30;
+constexpr std::size_t vatKeyWidth = 4, receiptWidth = 36, bookingTextWidth = 60, batchNameWidth = 30;
 
 bool plainCharacter(char c) { return (c & 0x80) == 0 && c != '"'; }
 
@@ -230,7 +230,7 @@ void appendBookingLine(std::string& out, const DatevBooking& booking, std::strin
     out += ';';
     out += contra;
     out += ';';
-    appendText(out, {booking.vatKey}, 4);
+    appendText(out, {booking.vatKey}, vatKeyWidth);
     out += receipt;
     out += ';';
     appendText(out, {booking.textStart, booking.text}, bookingTextWidth);

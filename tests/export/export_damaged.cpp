@@ -202,13 +202,16 @@ TEST(ExportDamagedTest, MissingFileExportsNothing) {
     }
 }
 
+// An account that is no number; a VAT key longer than the four digits of DATEV's.
 TEST(ExportDamagedTest, AccountsFileLineNotUnderstoodIsNamed) {
-    ScratchDir dir;
-    prepare(dir, "94");
-    dir.write("quib.ktn", "Berater^1001\r\nMandant^1\r\nTagegeld^46a4\r\n");
-    const ExportResult result = runExport(dir, optionsFor("1994", ExportFormat::datev));
-    EXPECT_EQ(result.exitCode, exitNotExported);
-    EXPECT_EQ(result.messages, "quib.ktn, Zeile 3: Eintrag nicht verstanden.\n");
+    for (const char* line : {"Tagegeld^46a4", "MwSt^19^40401"}) {
+        ScratchDir dir;
+        prepare(dir, "94");
+        dir.write("quib.ktn", "Berater^1001\r\nMandant^1\r\n" + std::string(line) + "\r\n");
+        const ExportResult result = runExport(dir, optionsFor("1994", ExportFormat::datev));
+        EXPECT_EQ(result.exitCode, exitNotExported) << line;
+        EXPECT_EQ(result.messages, "quib.ktn, Zeile 3: Eintrag nicht verstanden.\n") << line;
+    }
 }
 
 struct CommandLineCase {
