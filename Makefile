@@ -15,18 +15,25 @@ TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev tmux python3 clang li
 
 all: build
 
+# Every stage of build and test shows one line; its whole output is kept in a log
+# under $(LOGS), and a stage that fails shows its errors and failing tests in full.
+LOGS    = $(BUILD)/logs
+QUIETLY = sh tools/quietly.sh --keep
+
 # Installs the Debian packages the build and the tests need, when one is missing.
 deps:
-	@sh tools/install-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
+	@$(QUIETLY) $(LOGS)/packages.log "Debian packages" \
+	    sh tools/install-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 run-deps:
 	@sh tools/quietly.sh $(BUILD)/packages.log "Installing the Debian packages" \
 	    sh tools/install-packages.sh $(RUN_PACKAGES)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIB_BENCHMARKS=ON \
-	      -DQUIB_NEWER_BUILD=ON >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
+	@$(QUIETLY) $(LOGS)/build.log "Building the package, the tests and the benchmarks" sh -c ' \
+	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIB_BENCHMARKS=ON \
+	          -DQUIB_NEWER_BUILD=ON && \
+	    cmake --build $(BUILD) -j $(JOBS)'
 
 # The package alone (no tests, no benchmarks), its output in $(BUILD)/build.log; the
 # delivered installer sets up the demo directory (keeping the settings and the
@@ -43,24 +50,28 @@ run: run-deps
 # Every test on the ordinary build, the suite again under AddressSanitizer and
 # UBSan, and the fuzz targets of the file readers.
 test: build sanitize fuzz
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(QUIETLY) $(LOGS)/test.log "Running the tests" sh -c 'cd $(BUILD) && ctest --output-on-failure -j $(JOBS)'
 
 # The first report of a sanitizer aborts the process that made it (a headless run's
 # child too), so the test that met it fails.
 SANITIZER_OPTIONS = halt_on_error=1:abort_on_error=1
 
 sanitize: deps
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON \
-	      -DQUIB_BENCHMARKS=OFF -DQUIB_NEWER_BUILD=OFF >/dev/null
-	cmake --build $(BUILD)-sanitize -j $(JOBS)
-	cd $(BUILD)-sanitize && ASAN_OPTIONS=$(SANITIZER_OPTIONS) UBSAN_OPTIONS=$(SANITIZER_OPTIONS):print_stacktrace=1 \
-	    ctest --output-on-failure -j $(JOBS) -LE e2e
+	@$(QUIETLY) $(LOGS)/sanitize-build.log "Building for AddressSanitizer and UBSan" sh -c ' \
+	    cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON \
+	          -DQUIB_BENCHMARKS=OFF -DQUIB_NEWER_BUILD=OFF && \
+	    cmake --build $(BUILD)-sanitize -j $(JOBS)'
+	@$(QUIETLY) $(LOGS)/sanitize-test.log "Running the tests under the sanitizers" sh -c ' \
+	    cd $(BUILD)-sanitize && \
+	    ASAN_OPTIONS=$(SANITIZER_OPTIONS) UBSAN_OPTIONS=$(SANITIZER_OPTIONS):print_stacktrace=1 \
+	    ctest --output-on-failure -j $(JOBS) -LE e2e'
 
 fuzz: deps
-	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	      -DQUIB_FUZZ=ON -DQUIB_BENCHMARKS=OFF -DQUIB_NEWER_BUILD=OFF >/dev/null
-	cmake --build $(BUILD)-fuzz -j $(JOBS)
-	cd $(BUILD)-fuzz && ctest --output-on-failure -j $(JOBS)
+	@$(QUIETLY) $(LOGS)/fuzz-build.log "Building the fuzz targets" sh -c ' \
+	    cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	          -DQUIB_FUZZ=ON -DQUIB_BENCHMARKS=OFF -DQUIB_NEWER_BUILD=OFF && \
+	    cmake --build $(BUILD)-fuzz -j $(JOBS)'
+	@$(QUIETLY) $(LOGS)/fuzz-test.log "Running the fuzz targets" sh -c 'cd $(BUILD)-fuzz && ctest --output-on-failure -j $(JOBS)'
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz

@@ -24,26 +24,30 @@ using namespace report_sample;
 
 constexpr int annualFileRecords = 100000;
 
-// quib.96 with the records numbered 1 to 9999 over and over, and the settings, the
-// factors and the accounts the export reads.
+// The settings, the factors and the accounts the export reads, and quib.96 with the
+// records numbered 1 to 9999 over and over, their totals those their fields give.
 void writeDataDirectory() {
-    fullReport();
-    std::string records;
-    for (int i = 1; i <= annualFileRecords; ++i) {
-        std::snprintf(report.number, sizeof report.number, "%d", i % 9999 + 1);
-        records += formatRecord(report, RecordVariant::emptying);
-    }
-    std::FILE* file = platform::openDosFile("quib.96", "w");
-    std::fwrite(records.data(), 1, records.size(), file);
-    std::fclose(file);
     writeFactorFile();
-    file = std::fopen("quib.cfg", "w");
+    std::FILE* file = std::fopen("quib.cfg", "w");
     std::fputs("0 0 1 1 0 1 1 0 1 0 1 1 0 1 1 ^27 69 ^27 70 ^15 ^18 ^5^LPT1^15\xAD", file);
     std::fclose(file);
     file = std::fopen("quib.ktn", "w");
     std::fputs("Berater^1001\nMandant^1\nWaehrung^DEM\nKontenrahmen^03\nTagegeld^4664\nUebernachtung^4666\n"
                "km-Geld^4668\nAusgaben^4660\nGegenkonto^1740\nMwSt^7^8\nMwSt^7.5^8\nMwSt^15^9\n",
                file);
+    std::fclose(file);
+    fullReport();
+    readSettingsFile();
+    loadFactorTable();
+    setReportYear("1996");
+    computeReportFigures();
+    std::string records;
+    for (int i = 1; i <= annualFileRecords; ++i) {
+        std::snprintf(report.number, sizeof report.number, "%d", i % 9999 + 1);
+        records += formatRecord(report, RecordVariant::emptying);
+    }
+    file = platform::openDosFile("quib.96", "w");
+    std::fwrite(records.data(), 1, records.size(), file);
     std::fclose(file);
 }
 

@@ -1,6 +1,6 @@
 # An interactive program: the sources of its folder but main.cpp as a library (so
 # that tests can drive its screens headless), on top of the runtime, and the program
-# itself delivered into the package.
+# itself delivered into the package (cmake/deliver.cmake).
 function(quib_add_program library program)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
@@ -10,5 +10,5 @@ function(quib_add_program library program)
 
   add_executable(${program} main.cpp)
   target_link_libraries(${program} PRIVATE ${library})
-  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUIB_PACKAGE_DIR})
+  quib_deliver(${program})
 endfunction()

@@ -21,9 +21,11 @@ std::vector<std::string> fieldsOf(std::string line) {
     return fields;
 }
 
-bool isAccountNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+bool isDigits(const std::string& text, std::size_t most) {
+    return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
 }
+
+bool isAccountNumber(const std::string& text) { return isDigits(text, 9); }
 
 // One entry into the accounts; false when its name or its values are not known.
 bool takeEntry(const std::vector<std::string>& f, BookingAccounts& a) {
@@ -41,7 +43,7 @@ bool takeEntry(const std::vector<std::string>& f, BookingAccounts& a) {
         }
     if (f.size() != 3 || !isAccountNumber(f[2])) return false;
     if (f[0] == "Reisender") a.travellerContra.emplace_back(cp437::toUtf8(f[1]), f[2]);
-    else if (f[0] == "MwSt") a.vatKeys.emplace_back(textToDouble(f[1].c_str()), f[2]);
+    else if (f[0] == "MwSt" && isDigits(f[2], 4)) a.vatKeys.emplace_back(textToDouble(f[1].c_str()), f[2]);
     else return false;
     return true;
 }
@@ -53,10 +55,15 @@ bool complete(const BookingAccounts& a) {
     return true;
 }
 
+// The amounts of the annual files are Deutsche Mark, converted into the euro batch,
+// or euro already.
+bool knownCurrency(const std::string& currency) { return currency == "DEM" || currency == "EUR"; }
+
 }  // namespace
 
 bool readAccounts(BookingAccounts& accounts, std::string& problem) {
     accounts = BookingAccounts{};
+    problem.clear();
     if (openDataFile("ktn", "r", OnFailure::returnIt, 0) != 0) {
         problem = "Datei quib.ktn kann nicht geöffnet werden.";
         return false;
@@ -74,7 +81,8 @@ bool readAccounts(BookingAccounts& accounts, std::string& problem) {
     closeDataFile(0);
     if (!understood) problem = "quib.ktn, Zeile " + std::to_string(number) + ": Eintrag nicht verstanden.";
     else if (!complete(accounts)) problem = "quib.ktn: ein Konto oder eine Angabe fehlt.";
-    return understood && complete(accounts);
+    else if (!knownCurrency(accounts.currency)) problem = "quib.ktn: als Waehrung nur DEM oder EUR möglich.";
+    return problem.empty();
 }
 
 const std::string& contraAccountOf(const BookingAccounts& accounts, const std::string& traveller) {
@@ -83,11 +91,21 @@ const std::string& contraAccountOf(const BookingAccounts& accounts, const std::s
     return accounts.contra;
 }
 
-std::string vatKeyOf(const BookingAccounts& accounts, double rate, bool& known) {
+std::string_view vatKeyOf(const BookingAccounts& accounts, double rate, bool& known) {
     known = true;
     if (rate == 0.0) return "";
     for (const auto& [keyRate, key] : accounts.vatKeys)
         if (keyRate == rate) return key;
     known = false;
     return "";
+}
+
+std::string placeholderNotice(const BookingAccounts& accounts) {
+    std::string named;
+    if (accounts.adviser == placeholderAdviser) named = "Berater^" + accounts.adviser;
+    if (accounts.client == placeholderClient) named += (named.empty() ? "Mandant^" : " und Mandant^") + accounts.client;
+    if (named.empty()) return "";
+    const bool both = named.find(" und ") != std::string::npos;
+    return std::string("Hinweis: quib.ktn nennt noch ") + (both ? "die gelieferten Platzhalter " : "den gelieferten Platzhalter ") +
+           named + "; vor dem Import in DATEV die Nummern des Steuerberaters eintragen.";
 }

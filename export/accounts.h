@@ -1,18 +1,23 @@
 // The accounts of the booking batch, from quib.ktn in the data directory: the
-// numbers of adviser and client, currency and chart of accounts, an expense account
-// per kind of amount, the contra account (by default and per traveller) and the
-// VAT key per rate.
+// numbers of adviser and client, the currency of the annual files' amounts and the
+// chart of accounts, an expense account per kind of amount, the contra account (by
+// default and per traveller) and the VAT key per rate.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+// The adviser and client numbers of the delivered quib.ktn: placeholders, under which
+// no tax adviser's bookkeeping finds the batch.
+inline constexpr std::string_view placeholderAdviser = "1001", placeholderClient = "1";
 
 struct BookingAccounts {
     std::string adviser, client, currency, chart;
     std::string perDiem, overnight, kmMoney, expenses, contra;
     std::vector<std::pair<std::string, std::string>> travellerContra;  // name (UTF-8), account
-    std::vector<std::pair<double, std::string>> vatKeys;               // rate, key
+    std::vector<std::pair<double, std::string>> vatKeys;               // rate, key of up to 4 digits
 };
 
 // Reads quib.ktn. False with a German `problem` (naming the line) when the file is
@@ -21,4 +26,6 @@ bool readAccounts(BookingAccounts& accounts, std::string& problem);
 
 const std::string& contraAccountOf(const BookingAccounts& accounts, const std::string& traveller);
 // The VAT key of a rate; "" for the rate 0. Sets `known` false when the file has none.
-std::string vatKeyOf(const BookingAccounts& accounts, double rate, bool& known);
+std::string_view vatKeyOf(const BookingAccounts& accounts, double rate, bool& known);
+// A German notice (one line) when quib.ktn still holds a placeholder number; "" else.
+std::string placeholderNotice(const BookingAccounts& accounts);

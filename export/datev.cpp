@@ -1,172 +1,306 @@
-// Each booking: the amount without sign and "S" (debit on the expense account) or
-// "H" for a negative amount; receipt date as TTMM with the year in the header;
-// the report number as receipt field 1. Amounts are rounded to the cent one by one;
-// what that leaves against the report's total goes to its largest booking, so that
-// the batch books exactly the totals of the printouts.
+// Each booking: the amount in euro without sign and "S" (debit on the expense
+// account) or "H" for a negative amount; receipt date as TTMM with the year in the
+// header; the report number as receipt field 1. The batch leaves the bookings open
+// ("Festschreibung" 0 in the header and in every line), so that the adviser can
+// still correct them.
+//
+// Amounts are rounded to the cent one by one, first in the currency of the annual
+// file against the report's total, then converted into euro and rounded again
+// against the converted total: what rounding leaves goes to the bookings that it
+// moved furthest, so that the batch books exactly the printed totals, converted.
+// Lines are written straight into the output, each constant run of fields once made.
 #include "export/datev.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "export/encoding.h"
 #include "export/numbertext.h"
 
 namespace {
 
-const char* const columnNames =
-    "Umsatz (ohne Soll/Haben-Kz);Soll/Haben-Kennzeichen;WKZ Umsatz;Kurs;Basisumsatz;WKZ Basisumsatz;Konto;"
-    "Gegenkonto (ohne BU-Schlüssel);BU-Schlüssel;Belegdatum;Belegfeld 1;Belegfeld 2;Skonto;Buchungstext;"
-    "Postensperre;Diverse Adressnummer;Geschäftspartnerbank;Sachverhalt;Zinssperre;Beleglink;"
-    "Beleginfo – Art 1;Beleginfo – Inhalt 1;Beleginfo – Art 2;Beleginfo – Inhalt 2;Beleginfo – Art 3;"
-    "Beleginfo – Inhalt 3;Beleginfo – Art 4;Beleginfo – Inhalt 4;Beleginfo – Art 5;Beleginfo – Inhalt 5;"
-    "Beleginfo – Art 6;Beleginfo – Inhalt 6;Beleginfo – Art 7;Beleginfo – Inhalt 7;Beleginfo – Art 8;"
-    "Beleginfo – Inhalt 8;KOST1 – Kostenstelle;KOST2 – Kostenstelle;Kost Menge;EU-Land u. USt-IdNr.;"
-    "EU-Steuersatz;Abw. Versteuerungsart;Sachverhalt L+L;Funktionsergänzung L+L;BU 49 Hauptfunktionstyp;"
-    "BU 49 Hauptfunktionsnummer;BU 49 Funktionsergänzung;"
-    "Zusatzinformation – Art 1;Zusatzinformation – Inhalt 1;Zusatzinformation – Art 2;Zusatzinformation – Inhalt 2;"
-    "Zusatzinformation – Art 3;Zusatzinformation – Inhalt 3;Zusatzinformation – Art 4;Zusatzinformation – Inhalt 4;"
-    "Zusatzinformation – Art 5;Zusatzinformation – Inhalt 5;Zusatzinformation – Art 6;Zusatzinformation – Inhalt 6;"
-    "Zusatzinformation – Art 7;Zusatzinformation – Inhalt 7;Zusatzinformation – Art 8;Zusatzinformation – Inhalt 8;"
-    "Zusatzinformation – Art 9;Zusatzinformation – Inhalt 9;Zusatzinformation – Art 10;"
-    "Zusatzinformation – Inhalt 10;Zusatzinformation – Art 11;Zusatzinformation – Inhalt 11;"
-    "Zusatzinformation – Art 12;Zusatzinformation – Inhalt 12;Zusatzinformation – Art 13;"
-    "Zusatzinformation – Inhalt 13;Zusatzinformation – Art 14;Zusatzinformation – Inhalt 14;"
-    "Zusatzinformation – Art 15;Zusatzinformation – Inhalt 15;Zusatzinformation – Art 16;"
-    "Zusatzinformation – Inhalt 16;Zusatzinformation – Art 17;Zusatzinformation – Inhalt 17;"
-    "Zusatzinformation – Art 18;Zusatzinformation – Inhalt 18;Zusatzinformation – Art 19;"
-    "Zusatzinformation – Inhalt 19;Zusatzinformation – Art 20;Zusatzinformation – Inhalt 20;"
-    "Stück;Gewicht;Zahlweise;Forderungsart;Veranlagungsjahr;Zugeordnete Fälligkeit;Skontotyp;Auftragsnummer;"
-    "Buchungstyp;USt-Schlüssel (Anzahlungen);EU-Mitgliedstaat (Anzahlungen);Sachverhalt L+L (Anzahlungen);"
-    "EU-Steuersatz (Anzahlungen);Erlöskonto (Anzahlungen);Herkunft-Kz;Leerfeld;KOST-Datum;SEPA-Mandatsreferenz;"
-    "Skontosperre;Gesellschaftername;Beteiligtennummer;Identifikationsnummer;Zeichnernummer;Postensperre bis;"
-    "Bezeichnung SoBil-Sachverhalt;Kennzeichen SoBil-Buchung;Festschreibung;Leistungsdatum;Datum Zuord. Steuerperiode;"
-    "Fälligkeit;Generalumkehr (GU);Steuersatz;Land;Abrechnungsreferenz;BVV-Position;"
-    "EU-Mitgliedstaat u. UStID (Ursprung);EU-Steuersatz (Ursprung);Abw. Skontokonto";
+constexpr DatevType amount = DatevType::amount, number = DatevType::number, text = DatevType::text,
+                    account = DatevType::account, date = DatevType::date;
 
-constexpr std::size_t receiptWidth = 36, bookingTextWidth = 60;
+}  // namespace
 
-// A text field in Windows-1252: quoted, quotes doubled, cut to its width in
-// characters.
-std::string textField(const std::string& utf8, std::size_t width) {
-    std::string text = utf8ToWindows1252(utf8);
-    if (text.size() > width) text.resize(width);
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
-struct Booking {
-    long long cents = 0;
-    double exact = 0;  // the amount before rounding, in cents
-    std::string account, vatKey, text;
+const DatevField datevHeaderFields[datevHeaderFieldCount] = {
+    {"Kennzeichen", text},         {"Versionsnummer", number},       {"Formatkategorie", number},
+    {"Formatname", text},          {"Formatversion", number},        {"Erzeugt am", number},
+    {"Importiert", date},          {"Herkunft", text},               {"Exportiert von", text},
+    {"Importiert von", text},      {"Beraternummer", number},        {"Mandantennummer", number},
+    {"WJ-Beginn", date},           {"Sachkontenlänge", number},      {"Datum von", date},
+    {"Datum bis", date},           {"Bezeichnung", text},            {"Diktatkürzel", text},
+    {"Buchungstyp", number},       {"Rechnungslegungszweck", number}, {"Festschreibung", number},
+    {"WKZ", text},                 {"Reserviert", number},           {"Derivatskennzeichen", text},
+    {"Reserviert", number},        {"Reserviert", number},           {"Sachkontenrahmen", text},
+    {"ID der Branchenlösung", number}, {"Reserviert", number},       {"Reserviert", text},
+    {"Anwendungsinformation", text},
 };
 
-void addBooking(std::vector<Booking>& bookings, double amount, const std::string& account, const std::string& key,
-                const std::string& text) {
-    bookings.push_back({amountCents(amount), amount * 100.0, account, key, text});
+// The column names as DATEV's sample batch of format version 13 spells them, a
+// hyphen in "Beleginfo - Art 1" and none before it in "Zusatzinformation- Inhalt 1".
+const DatevField datevBookingFields[datevBookingFieldCount] = {
+    {"Umsatz (ohne Soll/Haben-Kz)", amount}, {"Soll/Haben-Kennzeichen", text}, {"WKZ Umsatz", text},
+    {"Kurs", number}, {"Basis-Umsatz", amount}, {"WKZ Basis-Umsatz", text}, {"Konto", account},
+    {"Gegenkonto (ohne BU-Schlüssel)", account}, {"BU-Schlüssel", text}, {"Belegdatum", date},
+    {"Belegfeld 1", text}, {"Belegfeld 2", text}, {"Skonto", amount}, {"Buchungstext", text},
+    {"Postensperre", number}, {"Diverse Adressnummer", text}, {"Geschäftspartnerbank", number},
+    {"Sachverhalt", number}, {"Zinssperre", number}, {"Beleglink", text},
+    {"Beleginfo - Art 1", text}, {"Beleginfo - Inhalt 1", text}, {"Beleginfo - Art 2", text},
+    {"Beleginfo - Inhalt 2", text}, {"Beleginfo - Art 3", text}, {"Beleginfo - Inhalt 3", text},
+    {"Beleginfo - Art 4", text}, {"Beleginfo - Inhalt 4", text}, {"Beleginfo - Art 5", text},
+    {"Beleginfo - Inhalt 5", text}, {"Beleginfo - Art 6", text}, {"Beleginfo - Inhalt 6", text},
+    {"Beleginfo - Art 7", text}, {"Beleginfo - Inhalt 7", text}, {"Beleginfo - Art 8", text},
+    {"Beleginfo - Inhalt 8", text}, {"KOST1 - Kostenstelle", text}, {"KOST2 - Kostenstelle", text},
+    {"Kost-Menge", number}, {"EU-Land u. UStID (Bestimmung)", text}, {"EU-Steuersatz (Bestimmung)", number},
+    {"Abw. Versteuerungsart", text}, {"Sachverhalt L+L", number}, {"Funktionsergänzung L+L", number},
+    {"BU 49 Hauptfunktionstyp", number}, {"BU 49 Hauptfunktionsnummer", number},
+    {"BU 49 Funktionsergänzung", number},
+    {"Zusatzinformation - Art 1", text}, {"Zusatzinformation- Inhalt 1", text},
+    {"Zusatzinformation - Art 2", text}, {"Zusatzinformation- Inhalt 2", text},
+    {"Zusatzinformation - Art 3", text}, {"Zusatzinformation- Inhalt 3", text},
+    {"Zusatzinformation - Art 4", text}, {"Zusatzinformation- Inhalt 4", text},
+    {"Zusatzinformation - Art 5", text}, {"Zusatzinformation- Inhalt 5", text},
+    {"Zusatzinformation - Art 6", text}, {"Zusatzinformation- Inhalt 6", text},
+    {"Zusatzinformation - Art 7", text}, {"Zusatzinformation- Inhalt 7", text},
+    {"Zusatzinformation - Art 8", text}, {"Zusatzinformation- Inhalt 8", text},
+    {"Zusatzinformation - Art 9", text}, {"Zusatzinformation- Inhalt 9", text},
+    {"Zusatzinformation - Art 10", text}, {"Zusatzinformation- Inhalt 10", text},
+    {"Zusatzinformation - Art 11", text}, {"Zusatzinformation- Inhalt 11", text},
+    {"Zusatzinformation - Art 12", text}, {"Zusatzinformation- Inhalt 12", text},
+    {"Zusatzinformation - Art 13", text}, {"Zusatzinformation- Inhalt 13", text},
+    {"Zusatzinformation - Art 14", text}, {"Zusatzinformation- Inhalt 14", text},
+    {"Zusatzinformation - Art 15", text}, {"Zusatzinformation- Inhalt 15", text},
+    {"Zusatzinformation - Art 16", text}, {"Zusatzinformation- Inhalt 16", text},
+    {"Zusatzinformation - Art 17", text}, {"Zusatzinformation- Inhalt 17", text},
+    {"Zusatzinformation - Art 18", text}, {"Zusatzinformation- Inhalt 18", text},
+    {"Zusatzinformation - Art 19", text}, {"Zusatzinformation- Inhalt 19", text},
+    {"Zusatzinformation - Art 20", text}, {"Zusatzinformation- Inhalt 20", text},
+    {"Stück", number}, {"Gewicht", number}, {"Zahlweise", number}, {"Forderungsart", text},
+    {"Veranlagungsjahr", number}, {"Zugeordnete Fälligkeit", date}, {"Skontotyp", number},
+    {"Auftragsnummer", text}, {"Buchungstyp", text}, {"USt-Schlüssel (Anzahlungen)", number},
+    {"EU-Land (Anzahlungen)", text}, {"Sachverhalt L+L (Anzahlungen)", number},
+    {"EU-Steuersatz (Anzahlungen)", number}, {"Erlöskonto (Anzahlungen)", account}, {"Herkunft-Kz", text},
+    {"Buchungs GUID", text}, {"KOST-Datum", date}, {"SEPA-Mandatsreferenz", text}, {"Skontosperre", number},
+    {"Gesellschaftername", text}, {"Beteiligtennummer", number}, {"Identifikationsnummer", text},
+    {"Zeichnernummer", text}, {"Postensperre bis", date}, {"Bezeichnung SoBil-Sachverhalt", text},
+    {"Kennzeichen SoBil-Buchung", number}, {"Festschreibung", number}, {"Leistungsdatum", date},
+    {"Datum Zuord. Steuerperiode", date}, {"Fälligkeit", date}, {"Generalumkehr (GU)", text},
+    {"Steuersatz", number}, {"Land", text}, {"Abrechnungsreferenz", text}, {"BVV-Position", number},
+    {"EU-Land u. UStID (Ursprung)", text}, {"EU-Steuersatz (Ursprung)", number}, {"Abw. Skontokonto", account},
+};
+
+namespace {
+
+// Fields by their number (from 1) in the booking line.
+constexpr int receiptField = 11, bookingTextField = 14, lockField = 114;
+constexpr std::size_t vatKeyWidth = 4, receiptWidth = 36, bookingTextWidth = 60, batchNameWidth = 30;
+
+bool plainCharacter(char c) { return (c & 0x80) == 0 && c != '"'; }
+
+// A text field in Windows-1252: quoted, cut to its width in characters, quotes
+// doubled. `parts` are UTF-8 and follow each other; runs of plain ASCII, which most
+// texts are whole, are appended at once.
+void appendText(std::string& out, std::initializer_list<std::string_view> parts, std::size_t width) {
+    out += '"';
+    std::size_t room = width;
+    for (const std::string_view part : parts)
+        for (std::size_t pos = 0; pos < part.size() && room > 0;) {
+            std::size_t end = pos;
+            while (end < part.size() && end - pos < room && plainCharacter(part[end])) ++end;
+            out.append(part.data() + pos, end - pos);
+            room -= end - pos;
+            pos = end;
+            if (pos == part.size() || room == 0) break;
+            const char c = windows1252At(part, pos);
+            if (c == '"') out += '"';
+            out += c;
+            --room;
+        }
+    out += '"';
+}
+
+// The fields `first` to `last` of a booking line empty, each after its ";".
+std::string emptyFields(int first, int last) {
+    std::string fields;
+    for (int field = first; field <= last; ++field)
+        fields += datevBookingFields[field - 1].type == DatevType::text ? ";\"\"" : ";";
+    return fields;
+}
+
+// Fields 3 to 6: the currency of the amount, rate and base amount not used.
+const std::string& currencyFields() {
+    static const std::string fields = ";\"EUR\"" + emptyFields(4, 6);
+    return fields;
+}
+
+// Fields 15 to 125, empty but for the lock (0 as in the header), and the line end.
+const std::string& closingFields() {
+    static const std::string fields = emptyFields(bookingTextField + 1, lockField - 1) + ";0" +
+                                      emptyFields(lockField + 1, datevBookingFieldCount) + "\r\n";
+    return fields;
+}
+
+void addBooking(DatevBatch& batch, double amount, std::string_view account, std::string_view key,
+                std::string_view textStart, std::string_view text) {
+    batch.bookings.push_back({amountCents(amount), amount * 100.0, account, key, textStart, text});
 }
 
 // The cents that rounding each amount leaves against the rounded total go, one by
-// one, to the bookings that rounding moved furthest the other way, so that no
-// booking is more than a cent away from its amount. Bookings of 0.00 are dropped.
-void settleRoundingRest(std::vector<Booking>& bookings, long long totalCents) {
+// one, to the bookings that rounding moved furthest the other way (of equals the
+// first), so that no booking is more than a cent away from its amount.
+void settleRoundingRest(std::vector<DatevBooking>& bookings, long long totalCents) {
     long long rest = totalCents;
-    for (const Booking& booking : bookings) rest -= booking.cents;
+    for (DatevBooking& booking : bookings) {
+        rest -= booking.cents;
+        booking.settled = false;
+    }
     const int step = rest > 0 ? 1 : -1;
-    std::vector<Booking*> order;
-    for (Booking& booking : bookings) order.push_back(&booking);
-    std::stable_sort(order.begin(), order.end(), [step](const Booking* x, const Booking* y) {
-        return step * (x->exact - double(x->cents)) > step * (y->exact - double(y->cents));
-    });
-    for (std::size_t i = 0; rest != 0 && !order.empty(); i = (i + 1) % order.size(), rest -= step)
-        order[i]->cents += step;
-    std::erase_if(bookings, [](const Booking& booking) { return booking.cents == 0; });
+    const auto moved = [step](const DatevBooking& b) { return step * (b.exact - double(b.cents)); };
+    while (rest != 0 && !bookings.empty()) {
+        DatevBooking* furthest = nullptr;
+        for (DatevBooking& booking : bookings)
+            if (!booking.settled && (furthest == nullptr || moved(booking) > moved(*furthest))) furthest = &booking;
+        if (furthest == nullptr) {  // every booking had its cent: a second round
+            for (DatevBooking& booking : bookings) booking.settled = false;
+            continue;
+        }
+        furthest->cents += step;
+        furthest->settled = true;
+        rest -= step;
+    }
 }
 
-std::string keyOfRate(DatevBatch& batch, const BookingAccounts& accounts, double rate) {
+// Each booking's settled cents in euro, rounded again against the converted total.
+void convertToEuro(std::vector<DatevBooking>& bookings, long long totalCents, double perEuro) {
+    for (DatevBooking& booking : bookings) {
+        booking.exact = double(booking.cents) / perEuro;
+        booking.cents = std::llround(booking.exact);
+    }
+    settleRoundingRest(bookings, std::llround(double(totalCents) / perEuro));
+}
+
+std::string_view keyOfRate(DatevBatch& batch, const BookingAccounts& accounts, double rate) {
     bool known = true;
-    const std::string key = vatKeyOf(accounts, rate, known);
+    const std::string_view key = vatKeyOf(accounts, rate, known);
     if (!known && std::find(batch.ratesWithoutKey.begin(), batch.ratesWithoutKey.end(), rate) == batch.ratesWithoutKey.end())
         batch.ratesWithoutKey.push_back(rate);
     return key;
 }
 
-std::vector<Booking> bookingsOf(DatevBatch& batch, const ReportRow& row, const BookingAccounts& a) {
-    const std::string about = row.traveller.empty() ? row.destination : row.traveller;
-    std::vector<Booking> bookings;
+// The report's bookings in batch.bookings; those of 0.00 left out.
+void makeBookings(DatevBatch& batch, const ReportRow& row, const BookingAccounts& a) {
+    const std::string_view about = row.traveller.empty() ? row.destination : row.traveller;
+    batch.bookings.clear();
     for (const RatedAmount& part : row.perDiemByRate)
-        addBooking(bookings, part.gross, a.perDiem, keyOfRate(batch, a, part.vatRate), "Tagegeld " + about);
+        addBooking(batch, part.gross, a.perDiem, keyOfRate(batch, a, part.vatRate), "Tagegeld ", about);
     for (const RatedAmount& part : row.overnightByRate)
-        addBooking(bookings, part.gross, a.overnight, keyOfRate(batch, a, part.vatRate), "Übernachtungspauschale " + about);
-    addBooking(bookings, row.kmGross, a.kmMoney, keyOfRate(batch, a, row.kmVatRate), "km-Geld " + about);
+        addBooking(batch, part.gross, a.overnight, keyOfRate(batch, a, part.vatRate), "Übernachtungspauschale ", about);
+    addBooking(batch, row.kmGross, a.kmMoney, keyOfRate(batch, a, row.kmVatRate), "km-Geld ", about);
     for (const ExpenseItem& item : row.expenses)
-        addBooking(bookings, item.gross, a.expenses, keyOfRate(batch, a, item.vatRate), item.text);
-    settleRoundingRest(bookings, amountCents(row.totalGross));
-    return bookings;
+        addBooking(batch, item.gross, a.expenses, keyOfRate(batch, a, item.vatRate), "", item.text);
+    const auto nothing = [](const DatevBooking& booking) { return booking.cents == 0; };
+    const long long totalCents = amountCents(row.totalGross);
+    settleRoundingRest(batch.bookings, totalCents);
+    std::erase_if(batch.bookings, nothing);
+    convertToEuro(batch.bookings, totalCents, batch.perEuro);
+    std::erase_if(batch.bookings, nothing);
 }
 
-// The fields that all booking lines of a report share, made once per report: from
-// the currency to the contra account, and from the receipt date to receipt field 1.
-struct ReportFields {
-    std::string currency, contra, receipt;
-};
-
-ReportFields reportFields(const ReportRow& row, const BookingAccounts& a) {
-    const std::string receipt = row.number.empty() ? std::to_string(row.position) : row.number;
-    return {textField(a.currency, 3), contraAccountOf(a, row.traveller),
-            row.returnDate.substr(8, 2) + row.returnDate.substr(5, 2) + ";" + textField(receipt, receiptWidth)};
+// Fields 10 to 13, which all bookings of a report share: receipt date, receipt
+// field 1 (the report's number or else its place in the file), receipt field 2
+// and discount empty.
+std::string receiptFields(const ReportRow& row) {
+    std::string fields = ";" + row.returnDate.substr(8, 2) + row.returnDate.substr(5, 2) + ";";
+    appendText(fields, {row.number.empty() ? std::to_string(row.position) : row.number}, receiptWidth);
+    return fields + emptyFields(receiptField + 1, bookingTextField - 1);
 }
 
-// One booking line: amount, debit or credit, currency, rate and base amount empty,
-// account, contra account, VAT key, receipt date, receipt field 1, receipt field 2
-// and discount empty, booking text, and the empty rest up to field 125.
-void appendBookingLine(std::string& out, const Booking& booking, const ReportFields& shared) {
-    out += centsText(std::llabs(booking.cents), ',');
-    out += booking.cents < 0 ? ";\"H\";" : ";\"S\";";
-    out += shared.currency;
-    out += ";;;;";
+void appendBookingLine(std::string& out, const DatevBooking& booking, std::string_view contra,
+                       std::string_view receipt) {
+    appendCents(out, std::llabs(booking.cents), ',');
+    out += booking.cents < 0 ? ";\"H\"" : ";\"S\"";
+    out += currencyFields();
+    out += ';';
     out += booking.account;
     out += ';';
-    out += shared.contra;
+    out += contra;
     out += ';';
-    out += booking.vatKey;
+    appendText(out, {booking.vatKey}, vatKeyWidth);
+    out += receipt;
     out += ';';
-    out += shared.receipt;
-    out += ";;;";
-    out += textField(booking.text, bookingTextWidth);
-    out.append(datevBookingFieldCount - 14, ';');
-    out += "\r\n";
+    appendText(out, {booking.textStart, booking.text}, bookingTextWidth);
+    out += closingFields();
+}
+
+std::string dateOf(const std::string& year, int monthDay) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%s%04d", year.c_str(), monthDay);
+    return text;
+}
+
+// "Reisekosten 1994", "Reisekosten 05/1994" or "Reisekosten 01.05./15.05.1994".
+std::string batchName(const DatevBatch& batch) {
+    const BookingPeriod& p = batch.period;
+    char text[48];
+    if (wholeYear(p)) std::snprintf(text, sizeof text, "Reisekosten %s", batch.year.c_str());
+    else if (wholeMonth(p, std::stoi(batch.year)))
+        std::snprintf(text, sizeof text, "Reisekosten %02d/%s", p.first / 100, batch.year.c_str());
+    else
+        std::snprintf(text, sizeof text, "Reisekosten %02d.%02d./%02d.%02d.%s", p.first % 100, p.first / 100,
+                      p.last % 100, p.last / 100, batch.year.c_str());
+    return text;
 }
 
 std::string headerLine(const DatevBatch& batch, const BookingAccounts& a, const std::tm& created) {
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d000", created.tm_year + 1900, created.tm_mon + 1,
                   created.tm_mday, created.tm_hour, created.tm_min, created.tm_sec);
-    const std::string fields[datevHeaderFieldCount] = {
-        "\"EXTF\"", "700", "21", "\"Buchungsstapel\"", "13", stamp, "", "\"RE\"", "\"\"", "\"\"",
-        a.adviser, a.client, batch.year + "0101", "4", batch.year + "0101", batch.year + "1231",
-        textField("Reisekosten " + batch.year, 30), "\"\"", "1", "0", "0", textField(a.currency, 3), "", "\"\"",
-        "", "", textField(a.chart, 2), "", "", "\"\"", "\"\""};
+    const std::string values[datevHeaderFieldCount] = {
+        "EXTF", "700", "21", "Buchungsstapel", "13", stamp, "", "RE", "", "", a.adviser, a.client,
+        dateOf(batch.year, 101), "4", dateOf(batch.year, batch.period.first), dateOf(batch.year, batch.period.last),
+        batchName(batch), "", "1", "0", "0", "EUR", "", "", "", "", a.chart, "", "", "", ""};
     std::string line;
-    for (int i = 0; i < datevHeaderFieldCount; ++i) line += (i == 0 ? "" : ";") + fields[i];
-    return line;
+    for (int i = 0; i < datevHeaderFieldCount; ++i) {
+        if (i > 0) line += ';';
+        if (datevHeaderFields[i].type == DatevType::text) appendText(line, {values[i]}, batchNameWidth);
+        else line += values[i];
+    }
+    return line + "\r\n";
 }
 
 }  // namespace
 
+void startDatevBatch(DatevBatch& batch, const std::string& year, const BookingPeriod& period,
+                     const BookingAccounts& accounts) {
+    batch.year = year;
+    batch.period = period;
+    batch.perEuro = accounts.currency == "EUR" ? 1.0 : dmPerEuro;
+}
+
 void appendDatevHeader(std::string& out, const DatevBatch& batch, const BookingAccounts& accounts,
                        const std::tm& created) {
     out += headerLine(batch, accounts, created);
-    out += "\r\n";
-    out += utf8ToWindows1252(columnNames);
+    for (int i = 0; i < datevBookingFieldCount; ++i) {
+        if (i > 0) out += ';';
+        appendAsWindows1252(out, datevBookingFields[i].name);
+    }
     out += "\r\n";
 }
 
+bool inDatevBatch(const DatevBatch& batch, const ReportRow& row) {
+    const std::string& d = row.returnDate;  // 1994-05-02, checked
+    const auto digit = [&d](std::size_t i) { return d[i] - '0'; };
+    return d.size() == 10 && inPeriod(batch.period, digit(5) * 1000 + digit(6) * 100 + digit(8) * 10 + digit(9));
+}
+
 void appendDatevBookings(std::string& out, DatevBatch& batch, const ReportRow& row, const BookingAccounts& accounts) {
-    const ReportFields shared = reportFields(row, accounts);
-    for (const Booking& booking : bookingsOf(batch, row, accounts)) appendBookingLine(out, booking, shared);
+    makeBookings(batch, row, accounts);
+    const std::string& contra = contraAccountOf(accounts, row.traveller);
+    const std::string receipt = receiptFields(row);
+    for (const DatevBooking& booking : batch.bookings) appendBookingLine(out, booking, contra, receipt);
 }

@@ -3,7 +3,11 @@
 // names, then one booking line per amount of a report (per diem and overnight
 // allowance per VAT rate, km money, each further expense) on the expense account of
 // its kind against the contra account of the traveller, with the VAT key of its
-// rate. Windows-1252, ";" between fields, decimal comma, CR LF.
+// rate. Windows-1252, ";" between fields, decimal comma, CR LF. Text fields are
+// quoted, empty ones too; numbers, amounts, accounts and dates are not.
+//
+// The batch is in euro: amounts of the annual file in Deutsche Mark (quib.ktn
+// "Waehrung^DEM") are converted at the fixed rate of 1.95583 DM per euro.
 #pragma once
 
 #include <ctime>
@@ -11,20 +15,49 @@
 #include <vector>
 
 #include "export/accounts.h"
+#include "export/period.h"
 #include "export/reportrow.h"
 
 inline constexpr int datevHeaderFieldCount = 31;
 inline constexpr int datevBookingFieldCount = 125;
+inline constexpr double dmPerEuro = 1.95583;
 
-// The batch covers the year of the annual file: its period runs from the first to
-// the last day of the year, which holds every receipt date of its reports.
-struct DatevBatch {
-    std::string year;
-    std::vector<double> ratesWithoutKey;  // VAT rates for which quib.ktn has no key
+// The kinds of field of DATEV's format description: Betrag, Zahl, Text, Konto, Datum.
+// Only text fields are quoted.
+enum class DatevType { amount, number, text, account, date };
+
+struct DatevField {
+    const char* name;  // UTF-8, as DATEV spells it
+    DatevType type;
 };
 
+// The fields of the header line and of a booking line, in their order.
+extern const DatevField datevHeaderFields[datevHeaderFieldCount];
+extern const DatevField datevBookingFields[datevBookingFieldCount];
+
+struct DatevBooking {
+    long long cents = 0;  // in euro, the sign giving debit or credit
+    double exact = 0;     // before rounding, in cents
+    std::string_view account, vatKey, textStart, text;
+    bool settled = false;
+};
+
+// The batch covers the booking period within the year of the annual file. Its
+// business year is the calendar year, which holds every receipt date of its reports.
+struct DatevBatch {
+    std::string year;
+    BookingPeriod period;
+    double perEuro = dmPerEuro;           // units of the annual file's currency per euro
+    std::vector<double> ratesWithoutKey;  // VAT rates for which quib.ktn has no key
+    std::vector<DatevBooking> bookings;   // those of the report at hand, room reused
+};
+
+void startDatevBatch(DatevBatch& batch, const std::string& year, const BookingPeriod& period,
+                     const BookingAccounts& accounts);
 // The header line and the column names; `created` is the time of the export.
 void appendDatevHeader(std::string& out, const DatevBatch& batch, const BookingAccounts& accounts,
                        const std::tm& created);
-// The booking lines of a report; their amounts add up to its total to the cent.
+// True when the report's receipt date, its return date, lies in the batch's period.
+bool inDatevBatch(const DatevBatch& batch, const ReportRow& row);
+// The booking lines of a report; their amounts add up to its converted total to the cent.
 void appendDatevBookings(std::string& out, DatevBatch& batch, const ReportRow& row, const BookingAccounts& accounts);

@@ -39,10 +39,23 @@ std::string fieldToUtf8(const char* cp437Field) {
     return out;
 }
 
+char windows1252At(std::string_view utf8, std::size_t& pos) {
+    const char byte = utf8[pos];
+    if ((byte & 0x80) == 0) {
+        ++pos;
+        return byte;
+    }
+    return char(windows1252Byte(cp437::decodeUtf8(utf8, pos)));
+}
+
+void appendAsWindows1252(std::string& out, std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) out += windows1252At(utf8, pos);
+}
+
 std::string utf8ToWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) out += char(windows1252Byte(cp437::decodeUtf8(utf8, pos)));
+    appendAsWindows1252(out, utf8);
     return out;
 }

@@ -9,5 +9,9 @@
 // the second form replaces the contents of `out` (keeping its room).
 std::string fieldToUtf8(const char* cp437Field);
 void assignFieldAsUtf8(std::string& out, const char* cp437Field);
-// UTF-8 as Windows-1252; a character that has no code there becomes "?".
+// UTF-8 as Windows-1252; a character that has no code there becomes "?". The
+// second form appends to `out`; the third gives the character at `pos` and moves
+// `pos` past it.
 std::string utf8ToWindows1252(std::string_view utf8);
+void appendAsWindows1252(std::string& out, std::string_view utf8);
+char windows1252At(std::string_view utf8, std::size_t& pos);

@@ -24,7 +24,7 @@ struct Run {
     std::string& messages;
     std::string pending{};  // output not yet written
     bool writeFailed = false;
-    int exported = 0, damaged = 0, jsonElements = 0;
+    int exported = 0, damaged = 0, totalsAmiss = 0, jsonElements = 0;
     CsvForm csv{};
     BookingAccounts accounts{};
     DatevBatch batch{};
@@ -52,11 +52,15 @@ bool prepare(Run& run) {
     readSettingsFile();
     loadFactorTable();
     std::string problem;
-    if (run.options.format == ExportFormat::datev && !readAccounts(run.accounts, problem)) {
-        run.messages += problem + "\n";
-        return false;
+    if (run.options.format == ExportFormat::datev) {
+        if (!readAccounts(run.accounts, problem)) {
+            run.messages += problem + "\n";
+            return false;
+        }
+        const std::string notice = placeholderNotice(run.accounts);
+        if (!notice.empty()) run.messages += notice + "\n";
+        startDatevBatch(run.batch, run.options.year, run.options.period, run.accounts);
     }
-    run.batch.year = run.options.year;
     run.csv = csvForm(run.options.decimalPoint);
     return true;
 }
@@ -90,6 +94,16 @@ void reportDamage(Run& run, const RecordText& record, long firstLine, int field,
     run.messages += annualFileName(run.options.year) + ": Abrechnung " + std::to_string(record.position) +
                     ", Zeile " + std::to_string(lineOfField(record, firstLine, field)) + ", Feld " + std::to_string(field) +
                     " (" + recordFieldName(field) + "): " + problem + " – nicht exportiert.\n";
+}
+
+// A record whose stored totals the computation does not give again: named with both,
+// and exported with the computed ones, those of its printout.
+void checkStoredTotals(Run& run, const RecordText& record, double storedGross, double storedVat) {
+    const std::string problem = storedTotalsProblem(storedGross, storedVat, report.totalGross, report.totalVat);
+    if (problem.empty()) return;
+    ++run.totalsAmiss;
+    run.messages += annualFileName(run.options.year) + ": Abrechnung " + std::to_string(record.position) + ": " +
+                    problem + " – mit den berechneten Beträgen exportiert.\n";
 }
 
 void writeBeginning(Run& run, const std::tm& now) {
@@ -136,6 +150,7 @@ void exportRecords(Run& run, AnnualFileReader& reader) {
     long nextLine = 1;
     while (nextRecord(reader, record)) {
         const RecordReading reading = readRecordText(record.text, report);
+        const double storedGross = report.totalGross, storedVat = report.totalVat;
         const long firstLine = nextLine;
         nextLine += reading.lineEnds;
         if (reading.fault != RecordFault::none) {
@@ -150,6 +165,8 @@ void exportRecords(Run& run, AnnualFileReader& reader) {
             continue;
         }
         fillReportRow(report, record.position, detail, row);
+        if (run.options.format == ExportFormat::datev && !inDatevBatch(run.batch, row)) continue;
+        checkStoredTotals(run, record, storedGross, storedVat);
         writeRow(run, row);
     }
 }
@@ -175,8 +192,9 @@ int exportAnnualFile(const ExportOptions& options, std::FILE* out, std::string& 
         messages += "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
         return exitNotExported;
     }
-    if (run.damaged == 0) return exitExported;
-    messages += std::to_string(run.damaged) + " von " + std::to_string(run.damaged + run.exported) +
-                " Abrechnungen beschädigt und nicht exportiert.\n";
+    if (run.damaged == 0 && run.totalsAmiss == 0) return exitExported;
+    if (run.damaged > 0)
+        messages += std::to_string(run.damaged) + " von " + std::to_string(run.damaged + run.exported) +
+                    " Abrechnungen beschädigt und nicht exportiert.\n";
     return exitDamagedRecords;
 }

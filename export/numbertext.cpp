@@ -90,6 +90,12 @@ long long amountCents(double value) {
 }
 
 std::string centsText(long long cents, char decimalMark) {
+    std::string text;
+    appendCents(text, cents, decimalMark);
+    return text;
+}
+
+void appendCents(std::string& out, long long cents, char decimalMark) {
     char text[32];
-    return std::string(text, writeCents(text, cents, decimalMark));
+    out.append(text, writeCents(text, cents, decimalMark));
 }

@@ -13,5 +13,7 @@ void appendAmount(std::string& out, double value, char decimalMark);
 void appendRate(std::string& out, double value, char decimalMark);
 // The amount in whole cents, rounded as amountText rounds it.
 long long amountCents(double value);
-// Cents as an amount text of at least one digit before the mark.
+// Cents as an amount text of at least one digit before the mark; the second form
+// appends it to `out`.
 std::string centsText(long long cents, char decimalMark);
+void appendCents(std::string& out, long long cents, char decimalMark);

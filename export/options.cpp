@@ -17,10 +17,15 @@ const char* const footer =
     "  quibexport 1994 > reisen.csv\n"
     "  quibexport --expenses 1994 -o ausgaben.csv\n"
     "  quibexport --format datev 1994 -o EXTF_Reisekosten_1994.csv\n"
-    "\nDie Konten des Buchungsstapels stehen in quib.ktn.\n"
+    "  quibexport --format datev --month 5 1994 -o EXTF_Reisekosten_1994_05.csv\n"
+    "  quibexport --format datev --from 01.05. --to 15.05. 1994\n"
+    "\nDer Buchungsstapel lautet auf Euro (DM-Beträge umgerechnet mit 1,95583 DM je\n"
+    "Euro); seine Konten stehen in quib.ktn. --month, --from und --to wählen die\n"
+    "Abrechnungen nach dem Tag der Rückkehr, dem Belegdatum ihrer Buchungen.\n"
     "\nRückgabewerte: 0 exportiert; 1 nichts exportiert (Jahresdatei oder Datendatei\n"
     "fehlt, Ausgabe nicht schreibbar); 2 beschädigte Abrechnungen übersprungen, die\n"
-    "übrigen exportiert; 64 Aufruf fehlerhaft.";
+    "übrigen exportiert, oder gespeicherte Summen weichen von den berechneten ab;\n"
+    "64 Aufruf fehlerhaft.";
 
 void germanLabels(CLI::App& app) {
     auto formatter = std::make_shared<CLI::Formatter>();
@@ -71,6 +76,10 @@ ParseOutcome parseOptions(int argc, const char* const* argv, ExportOptions& opti
                  "CSV international: Komma zwischen den Feldern, Dezimalpunkt");
     app.add_option("-o,--output", options.outputPath, "In die Datei DATEI schreiben statt auf die Standardausgabe")
         ->type_name("DATEI");
+    std::string month, from, to;
+    app.add_option("-m,--month", month, "Buchungsstapel eines Monats: 1 bis 12")->type_name("MONAT");
+    app.add_option("--from", from, "Buchungsstapel ab dem Tag TT.MM. (oder TT.MM.JJJJ)")->type_name("DATUM");
+    app.add_option("--to", to, "Buchungsstapel bis zum Tag TT.MM. (oder TT.MM.JJJJ)")->type_name("DATUM");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -88,5 +97,11 @@ ParseOutcome parseOptions(int argc, const char* const* argv, ExportOptions& opti
         err = "--expenses gilt für csv und json; der Buchungsstapel bucht jede Ausgabe ohnehin einzeln.";
         return ParseOutcome::refused;
     }
+    const bool periodGiven = !month.empty() || !from.empty() || !to.empty();
+    if (periodGiven && options.format != ExportFormat::datev) {
+        err = "--month, --from und --to gelten für den Buchungsstapel (--format datev).";
+        return ParseOutcome::refused;
+    }
+    if (!readBookingPeriod(options.year, month, from, to, options.period, err)) return ParseOutcome::refused;
     return ParseOutcome::run;
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "export/period.h"
+
 enum class ExportFormat { csv, json, datev };
 
 struct ExportOptions {
@@ -11,12 +13,13 @@ struct ExportOptions {
     bool expenses = false;      // one row per further expense instead of per report
     bool decimalPoint = false;  // international CSV: comma between fields, decimal point
     std::string outputPath;     // empty: standard output
+    BookingPeriod period{};     // the booking batch's days of the year
 };
 
 // Exit codes of quibexport.
 inline constexpr int exitExported = 0;
 inline constexpr int exitNotExported = 1;    // no annual file, a data file missing, output not written
-inline constexpr int exitDamagedRecords = 2;  // some records damaged, the others exported
+inline constexpr int exitDamagedRecords = 2;  // some records damaged (the others exported) or their totals amiss
 inline constexpr int exitUsage = 64;          // the command line was not understood
 
 enum class ParseOutcome { run, helpShown, refused };

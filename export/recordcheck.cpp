@@ -9,6 +9,7 @@
 #include "core/recordform.h"
 #include "core/settings.h"
 #include "export/encoding.h"
+#include "export/numbertext.h"
 #include "ui/validate.h"
 
 namespace {
@@ -127,4 +128,12 @@ FieldFault checkRecord(TravelReport& r, const std::string& year) {
         time(c, r.returnTime) && checkAmounts(c, trip.expenseLineCount) && flag(c, r.overnightAllowance) &&
         flag(c, r.perDiemZeroed) && flag(c, r.oneDayTrip);
     return c.fault;
+}
+
+std::string storedTotalsProblem(double storedGross, double storedVat, double computedGross, double computedVat) {
+    if (amountCents(storedGross) == amountCents(computedGross) && amountCents(storedVat) == amountCents(computedVat))
+        return "";
+    return "gespeicherte Summe " + amountText(storedGross, ',') + " DM (MwSt. " + amountText(storedVat, ',') +
+           " DM), aus den Feldern berechnet " + amountText(computedGross, ',') + " DM (MwSt. " +
+           amountText(computedVat, ',') + " DM)";
 }

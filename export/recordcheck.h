@@ -15,3 +15,9 @@ struct FieldFault {
 // of the record read from the annual file of `year` into `report`, after its figures
 // were computed (the stretches and expense rows in use are those of `trip`).
 FieldFault checkRecord(TravelReport& r, const std::string& year);
+
+// The totals saved with a record and the totals its fields give now: when they
+// differ by a cent or more (a setting or quib.fkt changed since the save), the year
+// list, which sums the stored totals, and the export, which computes, disagree.
+// The German problem naming both (without the record's name), or "" when they agree.
+std::string storedTotalsProblem(double storedGross, double storedVat, double computedGross, double computedVat);

@@ -27,13 +27,15 @@ struct ViewedFile {
     int lineCount = 0;
 };
 
-// Line 0 starts at the beginning and every line feed starts another. A last line
-// without a line feed still counts, so that no text of the file stays unseen.
-// False when there is no memory for the table.
+// Line 0 starts at the beginning and every line feed starts another; the number of
+// lines is the number of line feeds, so a last line without one is not counted (and
+// not shown), as the printout of the same file leaves it out. False when there is
+// no memory for the table.
 bool indexLines(ViewedFile& file) {
     const std::size_t lineFeeds = std::size_t(std::count(file.text, file.text + file.length, '\n'));
-    const std::size_t lines = std::min(lineFeeds + 1, std::size_t(INT_MAX));
-    file.lineStarts = static_cast<std::size_t*>(std::malloc(lines * sizeof(std::size_t)));
+    const std::size_t lines = std::min(lineFeeds, std::size_t(INT_MAX));
+    // One entry more, so that an empty file asks for room too.
+    file.lineStarts = static_cast<std::size_t*>(std::malloc((lines + 1) * sizeof(std::size_t)));
     if (file.lineStarts == nullptr) return false;
     std::size_t start = 0;
     for (std::size_t i = 0; i < file.length && std::size_t(file.lineCount) < lines; ++i) {
@@ -41,7 +43,6 @@ bool indexLines(ViewedFile& file) {
         file.lineStarts[file.lineCount++] = start;
         start = i + 1;
     }
-    if (start < file.length && std::size_t(file.lineCount) < lines) file.lineStarts[file.lineCount++] = start;
     return true;
 }
 

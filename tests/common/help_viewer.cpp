@@ -51,6 +51,15 @@ TEST(TextViewer, PagesThroughThirtyLinesSeventeenAtATime) {
               std::string::npos);
 }
 
+// The number of lines is the number of line ends: a last line without one is not
+// counted, so that 30 lines and such a tail page as 30 lines do, and it is not shown.
+TEST(TextViewer, ALastLineWithoutLineEndIsNotCounted) {
+    const auto result = view(numberedLines(30) + "ohne Zeilenende", "{PgDn}{Down}{Snap}{Space}");
+    ASSERT_EQ(result.snapshots.size(), 1u);
+    EXPECT_EQ(row(result.snapshots[0], 5).substr(4, 8), "Zeile 13");
+    EXPECT_EQ(row(result.snapshots[0], 21).substr(4, 8), "Zeile 29");
+}
+
 // A year list of a few hundred reports runs past 999 lines: its end, with the
 // sums, can still be reached.
 TEST(TextViewer, ReachesTheEndOfALongFile) {
@@ -88,5 +97,5 @@ TEST(TextViewer, DisplayLineRules) {
     EXPECT_EQ(row(shown, 7).substr(4, 73), blankLine);
     EXPECT_EQ(row(shown, 8).substr(4, 22), std::string(11, ' ') + " und weiter");
     EXPECT_EQ(row(shown, 9).substr(4, 76), longLine.substr(0, 73) + "   ");
-    EXPECT_EQ(row(shown, 10).substr(4, 28), "letzte Zeile ohne Zeilenende");
+    EXPECT_EQ(row(shown, 10).substr(4, 73), blankLine) << "a last line without line end is no line";
 }

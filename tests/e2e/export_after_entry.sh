@@ -24,5 +24,6 @@ row=$(sed -n 2p "$WORK/reisen.csv" | tr -d '\r')
 [ "$(wc -l < "$WORK/reisen.csv")" = 2 ] || fail "not two rows"
 
 (cd "$WORK" && ./quibexport --format datev 1996 -o buchungen.csv) || fail "booking batch ended with $?"
-grep -q '^45,50;"S";"DEM";;;;4660;1740;9;0405;"1";;;"Bahnfahrt' "$WORK/buchungen.csv" || fail "no booking of the expense"
+# 45.50 DM are 23.26 EUR.
+grep -q '^23,26;"S";"EUR";;;"";4660;1740;"9";0405;"1";"";;"Bahnfahrt' "$WORK/buchungen.csv" || fail "no booking of the expense"
 pass

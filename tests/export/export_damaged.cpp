@@ -1,6 +1,7 @@
 // Damaged records: each is named with its position (record, line, field) and left
-// out, every other record is still exported, the exit code is 2. And the failures
-// that export nothing: no annual file, a data file missing, a refused command line.
+// out, every other record is still exported, the exit code is 2; a record whose
+// stored totals are not its fields' is named and exported. And the failures that
+// export nothing: no annual file, a data file missing, a refused command line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,13 @@ using namespace export_fixture;
 
 namespace {
 
+// The CSV export of the fixture file of the year as it is.
+std::string fixtureExport(const char* year) {
+    ScratchDir dir;
+    prepare(dir, std::string(year).substr(2));
+    return runExport(dir, optionsFor(year)).output;
+}
+
 // The records of the fixture file of 1994, each with its end mark.
 std::vector<std::string> fixtureRecords() {
     const std::string file = fixture("quib.94");
@@ -21,6 +29,16 @@ std::vector<std::string> fixtureRecords() {
     for (std::size_t start = 0, end; (end = file.find('\xAD', start)) != std::string::npos; start = end + 1)
         records.push_back(file.substr(start, end + 1 - start));
     return records;
+}
+
+// The CSV export of the fixture directory with these records as its file of 1994.
+ExportResult exportOf(const std::vector<std::string>& records) {
+    std::string file;
+    for (const std::string& record : records) file += record;
+    ScratchDir dir;
+    prepare(dir, "94");
+    dir.write("quib.94", file);
+    return runExport(dir, optionsFor("1994"));
 }
 
 void replace(std::string& text, const std::string& from, const std::string& to) {
@@ -62,12 +80,7 @@ TEST(ExportDamagedTest, DamagedRecordIsNamedAndTheOthersExported) {
     for (const DamageCase& c : cases) {
         std::vector<std::string> records = fixtureRecords();
         c.damage(records[std::size_t(c.record - 1)]);
-        std::string file;
-        for (const std::string& record : records) file += record;
-        ScratchDir dir;
-        prepare(dir, "94");
-        dir.write("quib.94", file);
-        const ExportResult result = runExport(dir, optionsFor("1994"));
+        const ExportResult result = exportOf(records);
         EXPECT_EQ(result.exitCode, exitDamagedRecords) << c.message;
         EXPECT_EQ(result.messages, "quib.94: " + c.message + " – nicht exportiert.\n" +
                                        "1 von 5 Abrechnungen beschädigt und nicht exportiert.\n");
@@ -124,7 +137,7 @@ TEST(ExportDamagedTest, TruncatedLastRecordIsNamed) {
     const std::string file = fixture("quib.94");
     ScratchDir dir;
     prepare(dir, "94");
-    dir.write("quib.94", file.substr(0, file.size() - 12));
+    dir.write("quib.94", file.substr(0, file.rfind("n^j^n\r\n") + 1));  // within its flags
     const ExportResult result = runExport(dir, optionsFor("1994", ExportFormat::json));
     EXPECT_EQ(result.exitCode, exitDamagedRecords);
     EXPECT_NE(result.messages.find("quib.94: Abrechnung 5, Zeile 165, Feld 109 (Übernachtungspauschale): Endezeichen der "
@@ -133,6 +146,36 @@ TEST(ExportDamagedTest, TruncatedLastRecordIsNamed) {
         << result.messages;
     EXPECT_EQ(result.output.rfind("\"nr\": \"4\""), result.output.find("\"nr\": \"4\"")) << result.output;
     EXPECT_EQ(result.output.find("\"nr\": \"5\""), std::string::npos);
+}
+
+struct TotalsCase {
+    const char* stored;  // the totals saved with report 1 (its fields give 429.60 and 56.03)
+    const char* message;
+};
+
+// A record whose stored totals its fields do not give (a setting or quib.fkt changed
+// since it was saved) is named with both; its row is written with the computed ones.
+TEST(ExportDamagedTest, StoredTotalsOtherThanTheComputedAreNamed) {
+    const TotalsCase cases[] = {
+        {"430.6^56.034783", "gespeicherte Summe 430,60 DM (MwSt. 56,03 DM), aus den Feldern berechnet 429,60 DM "
+                            "(MwSt. 56,03 DM)"},
+        {"429.61^56.034783", "gespeicherte Summe 429,61 DM (MwSt. 56,03 DM), aus den Feldern berechnet 429,60 DM "
+                             "(MwSt. 56,03 DM)"},
+        {"429.6^57.", "gespeicherte Summe 429,60 DM (MwSt. 57,00 DM), aus den Feldern berechnet 429,60 DM "
+                      "(MwSt. 56,03 DM)"},
+        {"429.604^56.0301", ""},  // the same cents
+    };
+    for (const TotalsCase& c : cases) {
+        std::vector<std::string> records = fixtureRecords();
+        replace(records[0], "429.6^56.034783", c.stored);
+        const ExportResult result = exportOf(records);
+        const bool noticed = *c.message != '\0';
+        EXPECT_EQ(result.exitCode, noticed ? exitDamagedRecords : exitExported) << c.stored;
+        EXPECT_EQ(result.messages, noticed ? "quib.94: Abrechnung 1: " + std::string(c.message) +
+                                                 " – mit den berechneten Beträgen exportiert.\n"
+                                           : "");
+        EXPECT_EQ(result.output, fixtureExport("1994")) << c.stored;
+    }
 }
 
 struct FailureCase {
@@ -159,13 +202,16 @@ TEST(ExportDamagedTest, MissingFileExportsNothing) {
     }
 }
 
+// An account that is no number; a VAT key longer than the four digits of DATEV's.
 TEST(ExportDamagedTest, AccountsFileLineNotUnderstoodIsNamed) {
-    ScratchDir dir;
-    prepare(dir, "94");
-    dir.write("quib.ktn", "Berater^1001\r\nMandant^1\r\nTagegeld^46a4\r\n");
-    const ExportResult result = runExport(dir, optionsFor("1994", ExportFormat::datev));
-    EXPECT_EQ(result.exitCode, exitNotExported);
-    EXPECT_EQ(result.messages, "quib.ktn, Zeile 3: Eintrag nicht verstanden.\n");
+    for (const char* line : {"Tagegeld^46a4", "MwSt^19^40401"}) {
+        ScratchDir dir;
+        prepare(dir, "94");
+        dir.write("quib.ktn", "Berater^1001\r\nMandant^1\r\n" + std::string(line) + "\r\n");
+        const ExportResult result = runExport(dir, optionsFor("1994", ExportFormat::datev));
+        EXPECT_EQ(result.exitCode, exitNotExported) << line;
+        EXPECT_EQ(result.messages, "quib.ktn, Zeile 3: Eintrag nicht verstanden.\n") << line;
+    }
 }
 
 struct CommandLineCase {
@@ -198,6 +244,8 @@ TEST(ExportDamagedTest, CommandLineIsCheckedInGerman) {
         if (c.outcome == ParseOutcome::helpShown) {
             EXPECT_NE(out.find("Aufruf: quibexport [OPTIONEN] JAHR"), std::string::npos) << out;
             EXPECT_NE(out.find("Eine Zeile je weitere Ausgabe"), std::string::npos) << out;
+            EXPECT_NE(out.find("-m,--month MONAT"), std::string::npos) << out;
+            EXPECT_NE(out.find("--from DATUM"), std::string::npos) << out;
         }
     }
 }

@@ -21,6 +21,11 @@ using testing_support::WorkingIn;
 // The settings of the delivered quib.cfg with the ISO date form ("jj-mm-tt").
 inline constexpr const char* isoSettings = "0 1 1 1 0 0 1 0 1 0 1 1 0 1 1 ^27 69 ^27 70 ^15 ^18 ^5^LPT1^15\xAD";
 
+// What a booking batch with the delivered quib.ktn says on standard error.
+inline constexpr const char* placeholderMessage =
+    "Hinweis: quib.ktn nennt noch die gelieferten Platzhalter Berater^1001 und Mandant^1; vor dem Import in DATEV "
+    "die Nummern des Steuerberaters eintragen.\n";
+
 // The fixture annual file of tests/golden/export/.
 inline std::string fixture(const std::string& name) {
     std::FILE* file = std::fopen((std::string(QUIB_GOLDEN_DIR) + "/export/" + name).c_str(), "rb");

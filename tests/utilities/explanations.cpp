@@ -101,10 +101,11 @@ TEST(Explanations, MissingFileIsFatal) {
 TEST(Explanations, DeliveredTextCanBeReadToTheEnd) {
     ScratchDir dir;
     dir.copyPackageData();
-    const auto result = runJob(dir, "5", "n{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}"
-                                         "{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{Snap}{Space}");
+    std::string pages;
+    for (int page = 0; page < 25; ++page) pages += "{PgDn}";
+    const auto result = runJob(dir, "5", "n" + pages + "{Snap}{Space}");
     ASSERT_EQ(result.snapshots.size(), 1u);
-    EXPECT_TRUE(screenShows(result.snapshots[0], "regelmäßig mit Punkt 7 der Auswahl."));
+    EXPECT_TRUE(screenShows(result.snapshots[0], "muß bestehen; sonst meldet das Programm \"Drucker bereit machen\"."));
 }
 
 }  // namespace
