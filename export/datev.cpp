@@ -117,7 +117,8 @@ struct ReportFields {
 
 ReportFields reportFields(const ReportRow& row, const BookingAccounts& a) {
     const std::string receipt = row.number.empty() ? std::to_string(row.position) : row.number;
-    return {textField(a.currency, 3), contraAccountOf(a, row.traveller),
+    // The bookings of a report of today's rules are EUR whatever quib.ktn names.
+    return {textField(row.currency == "EUR" ? row.currency : a.currency, 3), contraAccountOf(a, row.traveller),
             row.returnDate.substr(8, 2) + row.returnDate.substr(5, 2) + ";" + textField(receipt, receiptWidth)};
 }
 
@@ -149,7 +150,8 @@ std::string headerLine(const DatevBatch& batch, const BookingAccounts& a, const 
     const std::string fields[datevHeaderFieldCount] = {
         "\"EXTF\"", "700", "21", "\"Buchungsstapel\"", "13", stamp, "", "\"RE\"", "\"\"", "\"\"",
         a.adviser, a.client, batch.year + "0101", "4", batch.year + "0101", batch.year + "1231",
-        textField("Reisekosten " + batch.year, 30), "\"\"", "1", "0", "0", textField(a.currency, 3), "", "\"\"",
+        textField("Reisekosten " + batch.year, 30), "\"\"", "1", "0", "0",
+        textField(exportsCurrency(batch.year) ? "EUR" : a.currency, 3), "", "\"\"",
         "", "", textField(a.chart, 2), "", "", "\"\"", "\"\""};
     std::string line;
     for (int i = 0; i < datevHeaderFieldCount; ++i) line += (i == 0 ? "" : ";") + fields[i];

@@ -4,6 +4,7 @@
 #include "export/exporter.h"
 
 #include "core/allowances.h"
+#include "core/ratetables.h"
 #include "core/recordform.h"
 #include "core/recordtext.h"
 #include "core/settings.h"
@@ -58,6 +59,10 @@ bool prepare(Run& run) {
     }
     run.batch.year = run.options.year;
     run.csv = csvForm(run.options.decimalPoint);
+    run.csv.currency = exportsCurrency(run.options.year);
+    // The yearly tables of today's rules are read afresh for the run, once a report
+    // of those rules needs them.
+    resetRateTablesState();
     return true;
 }
 
