@@ -70,7 +70,8 @@ bool prepare(Run& run) {
 // record begins on `firstLine`.
 long lineOfField(const RecordText& record, long firstLine, int field) {
     long line = firstLine;
-    int ended = 0;
+    // The currency after the year of a report of today's rules counts with the year.
+    int ended = record.text.find('^') < record.text.find('\n') ? -1 : 0;
     for (std::size_t i = 0; i < record.text.size() && ended < field - 1; ++i) {
         const char c = record.text[i];
         if (c == '\n' || c == '\r' || c == '^' || c == recordTerminator) ++ended;

@@ -102,9 +102,9 @@ TEST(Explanations, DeliveredTextCanBeReadToTheEnd) {
     ScratchDir dir;
     dir.copyPackageData();
     const auto result = runJob(dir, "5", "n{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}"
-                                         "{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{Snap}{Space}");
+                                         "{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{Snap}{Space}");
     ASSERT_EQ(result.snapshots.size(), 1u);
-    EXPECT_TRUE(screenShows(result.snapshots[0], "regelmäßig mit Punkt 7 der Auswahl."));
+    EXPECT_TRUE(screenShows(result.snapshots[0], "stätte: darauf achtet der Reisende selbst."));
 }
 
 }  // namespace
