@@ -5,11 +5,8 @@
 
 #include <string>
 
-#include "core/figures.h"
-#include "core/ratetables.h"
-#include "core/rulechoice.h"
-#include "core/todaysrules.h"
 #include "tests/export/export_fixture.h"
+#include "tests/support/todays_sample.h"
 
 using namespace export_fixture;
 using testing_support::exact;
@@ -17,32 +14,10 @@ using testing_support::typed;
 
 namespace {
 
-// Paris from 2 to 4 March 2026, two nights, one breakfast, a train ticket at 19 %:
-// per diem 39 + (58 - 11.60) + 39 = 124.40, nights 2 x 159, total 561.40.
+// Paris with one breakfast: per diem 39 + (58 - 11.60) + 39 = 124.40, nights
+// 2 x 159, total 561.40.
 TravelReport parisReport() {
-    TravelReport r;
-    resetReport(r);
-    exact(r.year, "2026");
-    setReportRules(r, YearRules::today);
-    exact(r.number, "7");
-    typed(r.destination, "Paris");
-    typed(r.purpose, "Messe");
-    exact(r.stretches[0].country, "Paris");
-    exact(r.stretches[0].startDate, "02.03.");
-    exact(r.stretches[0].perDiemRate, " 58.00");
-    exact(r.stretches[0].overnightRate, "159.00");
-    exact(r.stretches[0].countryVatRate, "  0.00");
-    exact(r.stretches[0].breakfasts, "1 ");
-    exact(r.stretches[0].mainMeals, "0 ");
-    exact(r.departureTime, "07.00");
-    exact(r.returnDate, "04.03.");
-    exact(r.returnTime, "19.00");
-    exact(r.overnightAllowance, "j");
-    exact(r.kmRate, "0.30 ");
-    exact(r.kmVatRate, "0    ");
-    typed(r.expenses[0].expenseText, "Bahnfahrt");
-    exact(r.expenses[0].grossAmount, "119");
-    exact(r.expenses[0].expenseVatRate, "19");
+    TravelReport r = testing_support::parisTrip2026("7", "1 ");
     r.totalGross = 561.4;
     return r;
 }

@@ -4,32 +4,17 @@
 // year list on the screen.
 #include <gtest/gtest.h>
 
-#include "core/rulechoice.h"
 #include "lists/listrun.h"
 #include "tests/lists/lists_fixture.h"
+#include "tests/support/todays_sample.h"
 
 using namespace lists_fixture;
 
 namespace {
 
-// Paris from 2 to 4 March 2026, two nights: 136 + 318 EUR, no VAT; a train ticket
-// of 119 EUR at 19 %.
+// Paris without meals: 136 + 318 EUR, no VAT; the train ticket at 19 %.
 std::string parisRecord() {
-    resetReport(report);
-    exact(report.year, "2026");
-    setReportRules(report, YearRules::today);
-    exact(report.number, "1");
-    typed(report.destination, "Paris");
-    typed(report.purpose, "Messe");
-    exact(report.stretches[0].country, "Paris");
-    exact(report.stretches[0].startDate, "02.03.");
-    exact(report.departureTime, "07.00");
-    exact(report.returnDate, "04.03.");
-    exact(report.returnTime, "19.00");
-    exact(report.overnightAllowance, "j");
-    typed(report.expenses[0].expenseText, "Bahnfahrt");
-    exact(report.expenses[0].grossAmount, "119");
-    exact(report.expenses[0].expenseVatRate, "19");
+    report = testing_support::parisTrip2026("1", "");
     computeReportFigures();
     return onDisk(formatRecord(report, RecordVariant::emptying));
 }
