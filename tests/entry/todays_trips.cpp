@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "tests/entry/quibmnp_fixture.h"
+#include "tests/support/todays_sample.h"
 
 using namespace quibmnp_fixture;
 
@@ -196,6 +197,28 @@ TEST(TodaysTrips, CountryNotInTheTableTakesLuxembourg) {
     EXPECT_EQ(cells(result.snapshots[1], 20, 1, 30), "Atlantis: Sätze von Luxemburg ");
     EXPECT_EQ(cells(result.snapshots[1], 21, 12, 10), " 63.00 EUR");
     EXPECT_EQ(cells(result.snapshots[1], 22, 12, 10), " 42.00 EUR");
+}
+
+// A report of today's rules handed over for editing keeps them when quib.reg is gone:
+// Enter through both pages ("j" for the overnight flat amount, which page 1 shows
+// stored only with the domestic setting), and it is saved again in EUR.
+TEST(TodaysTrips, EditedReportKeepsItsRules) {
+    ScratchDir dir;
+    writeDataFiles(dir, {.multipleTravellers = 0});
+    for (const char* table : {"quib.a25", "quib.a26"}) dir.write(table, deliveredFile(table));
+    dir.write("quib.ueb", formatRecord(testing_support::parisTrip2026("1", ""), RecordVariant::keeping));
+    std::string keys;
+    for (int field = 1; field <= 14; ++field) keys += "{Enter}";
+    keys += "j{Enter}{Enter}{Enter}";
+    const auto result = runProgram(todaysOptions(dir, keys + "{Snap}j{Enter}{Enter}{Enter}{Enter}j{Snap}n"), "1");
+    ASSERT_EQ(result.snapshots.size(), 2u);
+    EXPECT_EQ(cells(result.snapshots[0], 5, 59, 3), "EUR");
+    EXPECT_EQ(cells(result.snapshots[0], 20, 28, 7), " 136.00");
+    EXPECT_EQ(cells(result.snapshots[0], 21, 28, 7), " 318.00");
+    const std::string record = dir.read("quib.26");
+    EXPECT_EQ(record.substr(0, 10), "2026^EUR\r\n");
+    EXPECT_EQ(record.substr(record.rfind("\r\n") + 2), "573.^19.\xAD");
+    EXPECT_EQ(result.events.back(), "exec quibdrp");
 }
 
 }  // namespace
