@@ -178,7 +178,8 @@ int acceptReturnTime(char* text, const FieldPlace& place) {
     const bool wasOneDayTrip = report.oneDayTrip[0] == 'j';
     setOneDayTrip('n');
     if (mayBeOneDayTrip()) askOvernightStay();
-    if (wasOneDayTrip && report.oneDayTrip[0] != 'j') restoreDepartureRates();
+    // Today's rules keep the country's own amounts on a one-day trip too.
+    if (wasOneDayTrip && report.oneDayTrip[0] != 'j' && !followsTodaysRules(report)) restoreDepartureRates();
     entry.overnightPossible = overnightAllowanceIsPossible() ? 1 : 0;
     if (entry.overnightPossible) return overnightField;
     putText(13, 24, "nicht möglich     "_cp, colours.text);
