@@ -1,7 +1,8 @@
 // What page 1 does with the country table quib.lnd (common/countries.h): it looks
 // typed countries up, offers the list when a name is not found, takes the first
 // line as the rates of a one-day domestic trip, and shows the rates of the country
-// just chosen.
+// just chosen. A trip of today's rules is looked up in its year's table instead
+// (entry/todaysroute.h).
 #pragma once
 
 #include <string_view>

@@ -1,7 +1,8 @@
-// Today's rules on reports handed in: the worked examples (hand-computed from the
-// law and the tables: rules-of-today reference, "Worked examples"), a trip over New
-// Year with the amounts of two tables, the fallback to Luxembourg, meals that would
-// take a day below 0, and the figures of two reports side by side.
+// Today's rules on reports handed in: the worked examples, hand-computed from § 9
+// Abs. 4a EStG, R 9.7 LStR and the foreign table of the letter of 5 Dec 2025 (IV C 5
+// - S 2353/00094/007/012); a trip over New Year with the amounts of two tables, the
+// fallback to Luxembourg, meals that would take a day below 0, and the figures of
+// two reports side by side.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,8 +1,9 @@
 // Trips of today's rules typed through quibmnp's screens with quib.reg "EUR" and the
 // delivered tables of 2025 and 2026, the clock on 10 March 2026: the worked examples
-// (rules-of-today reference, "Worked examples") on the summary and the totals
-// screen, in the printout and in the record; a trip over New Year with the amounts
-// of both tables; the years refused; a trip of 1996 as it always was.
+// (hand-computed from § 9 Abs. 4a EStG, R 9.7 LStR and the 2026 letter's table) on
+// the summary and the totals screen, in the printout and in the record; a trip over
+// New Year with the amounts of both tables; the years refused; a trip of 1996 as it
+// always was.
 #include <gtest/gtest.h>
 
 #include <fstream>
