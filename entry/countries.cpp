@@ -8,11 +8,14 @@
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 #include "core/report.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
 #include "entry/state.h"
+#include "entry/todaysroute.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
 #include "ui/notice.h"
+#include "ui/ratelist.h"
 #include "ui/screen.h"
 
 namespace {
@@ -43,33 +46,46 @@ void takeCountry(std::string_view line, int stretch, int row, int column) {
     Stretch& target = report.stretches[stretch];
     storeText(target.country, countryName(line));
     copyCountryRates(line, target);
-    blankCells(row, column, countryNameWidth, colours.text);
-    putText(row, column, fieldText(target.country), colours.input);
-    // On the "Neues Land" rows this lights up the fixed "00.00" of the new country.
-    paintAttribute(row, 60, 5, colours.input);
-    if (fieldText(target.country) == homeCountry) entry.domestic = 1;
-    showRatesLine(stretch);
-}
-
-// The window under a name that is not in the file: "j" shows the list, "n" goes
-// back to the field, Esc gives the whole entry up.
-void offerCountryList(std::string_view typed, int row, int column) {
-    putText(row, column, typed, colours.menu);
-    clearPromptLine();
-    drawNotice({.row = 12, .column = 6, .width = 65, .colour = colours.message,
-                .saveBuffer = 1, .tone = shortErrorTone},
-               {{13, 8, "Land nicht in Liste. Länderliste ansehen? (j/n)"_cp}, {13, 57, "ESC bricht ab"_cp}});
-    const int choice = askYesNo(13, 53);
-    if (choice == answer::escape) showAborted();
-    restoreArea(1);
-    if (choice == answer::yes) showCountryList();
+    showChosenCountry(stretch, row, column);
 }
 
 }  // namespace
 
+void showChosenCountry(int stretch, int row, int column) {
+    const std::string_view name = fieldText(report.stretches[stretch].country);
+    blankCells(row, column, countryNameWidth, colours.text);
+    putText(row, column, name, colours.input);
+    // On the "Neues Land" rows this lights up the fixed "00.00" of the new country.
+    paintAttribute(row, 60, 5, colours.input);
+    if (name == homeCountry) entry.domestic = 1;
+    showRatesLine(stretch);
+}
+
+// "j" shows the list, "n" goes back to the field, Esc gives the whole entry up.
+int offerCountryList(std::string_view typed, int row, int column, long todaysTableYear) {
+    const bool todays = todaysTableYear != 0;
+    putText(row, column, typed, colours.menu);
+    clearPromptLine();
+    const Notice box = {.row = 12, .column = 6, .width = 65, .colour = colours.message,
+                        .saveBuffer = 1, .tone = shortErrorTone};
+    if (todays)
+        drawNotice(box, {{13, 8, "Land nicht in Liste. Länderliste ansehen? (j/n/l)"_cp},
+                         {14, 8, "l = Land ohne eigene Sätze: die von Luxemburg"_cp},
+                         {14, 57, "ESC bricht ab"_cp}});
+    else
+        drawNotice(box, {{13, 8, "Land nicht in Liste. Länderliste ansehen? (j/n)"_cp}, {13, 57, "ESC bricht ab"_cp}});
+    const int choice = askYesNo(13, 53, {.thirdLetter = todays ? 'l' : '\0'});
+    if (choice == answer::escape) showAborted();
+    restoreArea(1);
+    if (choice == answer::yes && todays) showRateTableList(todaysTableYear);
+    else if (choice == answer::yes) showCountryList();
+    return choice;
+}
+
 int lookupCountry(std::string_view typed, int stretch, int row, int column) {
     char text[countryNameWidth + 1];
     const std::string_view searched = searchText(typed, text);
+    if (followsTodaysRules(report)) return lookupTodaysCountry(searched, typed, stretch, row, column);
     CountryLine line;
     if (findCountryLine(searched, line)) {
         takeCountry(line, stretch, row, column);
@@ -80,10 +96,12 @@ int lookupCountry(std::string_view typed, int stretch, int row, int column) {
 }
 
 void applyOneDayDomesticRecord() {
-    CountryLine line;
-    readFirstCountryLine(line);
-    copyCountryRates(line, report.stretches[0]);
-    putText(7, 13, "Inland (eintägig)"_cp, colours.input);
+    if (!followsTodaysRules(report)) {
+        CountryLine line;
+        readFirstCountryLine(line);
+        copyCountryRates(line, report.stretches[0]);
+    }
+    if (entry.domestic) putText(7, 13, "Inland (eintägig)"_cp, colours.input);
     showRatesLine(0);
 }
 
@@ -93,6 +111,10 @@ void clearInformationArea() {
 }
 
 void showRatesLine(int stretch) {
+    if (followsTodaysRules(report)) {
+        showTodaysRatesLine(stretch);
+        return;
+    }
     const Stretch& shown = report.stretches[stretch];
     const std::string_view name = fieldText(shown.country);
     clearInformationArea();

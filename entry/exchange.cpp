@@ -8,6 +8,7 @@
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 #include "core/report.h"
+#include "core/rulechoice.h"
 #include "entry/expenses.h"
 #include "entry/state.h"
 #include "ui/help.h"
@@ -72,7 +73,9 @@ void showRateLine() {
     // input ends; Tab ends it, so the rate entry gets its line.
     if (messageState.messageShown) return;
     clearRow22();
-    putText(rateRow, 2, "Umrechnungskurs Fremdwährung in DM:"_cp, colours.text);
+    // One column further left in EUR, so that the label keeps its blank before the rate.
+    if (followsTodaysRules(report)) putText(rateRow, 1, "Umrechnungskurs Fremdwährung in EUR:"_cp, colours.text);
+    else putText(rateRow, 2, "Umrechnungskurs Fremdwährung in DM:"_cp, colours.text);
     putText(rateRow, rateColumn, fieldText(entry.exchangeRate), colours.input);
 }
 

@@ -15,6 +15,7 @@
 #include "entry/countries.h"
 #include "entry/pages.h"
 #include "entry/state.h"
+#include "entry/todaysroute.h"
 #include "ui/abort.h"
 #include "ui/help.h"
 #include "ui/lineedit.h"
@@ -164,6 +165,7 @@ void showStoredPage1() {
         putText(5, 26, fieldText(report.kmAtReturn), shown);
         putText(5, 53, fieldText(report.kmRate), shown);
         putText(5, 70, fieldText(report.kmVatRate), shown);
+        showKmCurrencyLabel();
     }
     for (int stretch = 0; stretch < stretchCount; ++stretch) showStoredStretch(stretch);
     putText(12, dateColumn, fieldText(report.returnDate), shown);

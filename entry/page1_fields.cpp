@@ -13,6 +13,7 @@
 #include "entry/countries.h"
 #include "entry/page1.h"
 #include "entry/state.h"
+#include "entry/todaysroute.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -74,9 +75,13 @@ int acceptYear(char* text, const FieldPlace& place) {
     if (isBlankText(text) || validatePositiveInteger(text, EmptyInput::refused) || validateYear(text)) return stayOnField;
     setReportYear(text);
     if (validateAnnualFileForAppending()) return stayOnField;
+    // The year decides the rules of the trip; a country of the other rules' list is
+    // typed again.
+    const int rules = acceptYearRules(text);
+    if (rules == 1) return stayOnField;
     storeText(report.year, text);
     showAccepted(place);
-    return departureDateField;
+    return rules == 0 ? departureDateField : departureCountryField;
 }
 
 int acceptDepartureDate(char* text, const FieldPlace& place) {

@@ -10,10 +10,12 @@
 #include "core/dates.h"
 #include "core/fieldtext.h"
 #include "core/report.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
 #include "entry/countries.h"
 #include "entry/page1.h"
 #include "entry/state.h"
+#include "entry/todaysroute.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -49,8 +51,11 @@ void clearRouteFrom(int first) {
     }
 }
 
-// Left after 18.00, back before 06.00 on the next day, in the home country.
+// Left after 18.00, back before 06.00 on the next day, in the home country; under
+// today's rules any return on the next day from one country, whose hours add up
+// when there was no night away.
 bool mayBeOneDayTrip() {
+    if (followsTodaysRules(report)) return trip.returnDay == trip.startDay[0] + 1 && trip.extraCountries == 0;
     return trip.returnDay == trip.startDay[0] + 1 && trip.departureHours > 18.0 && trip.returnHours < 6.0 &&
            entry.domestic;
 }
@@ -58,7 +63,7 @@ bool mayBeOneDayTrip() {
 // "n" (no night away): the trip counts as a one-day domestic trip.
 void askOvernightStay() {
     clearPromptLine();
-    putText(7, 13, homeCountryField, colours.input);
+    if (entry.domestic) putText(7, 13, homeCountryField, colours.input);
     putText(23, 2, "Hat Übernachtung stattgefunden? (j/n)"_cp, colours.prompt);
     if (askYesNo(23, 37, {.onEscape = offerAbort}) == answer::yes) {
         setOneDayTrip('n');
@@ -91,8 +96,10 @@ bool isSameDayReturn() { return trip.returnDay == trip.startDay[0]; }
 int acceptDepartureCountry(char* text) {
     trip.extraCountries = 0;
     entry.domestic = 0;
-    // The route is entered again: whether it is a one-day trip is asked anew.
+    // The route is entered again: whether it is a one-day trip is asked anew, and
+    // the rules of the year looked up in.
     setOneDayTrip('n');
+    chooseRouteRules();
     const std::string_view typed(text, countryWidth);
     if (isBlankText(text) || typed == oneDayHomeCountryField) {
         homeCountryField.copy(text, countryWidth);
@@ -118,12 +125,13 @@ int acceptNewCountry(int field, char* text, const FieldPlace& place) {
 int acceptStretchDate(int field, char* text, const FieldPlace& place) {
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     const int stretch = stretchOfRouteField(field);
-    if (dates.dayOfYear <= trip.startDay[stretch - 1]) {
+    const int day = dayOnTheRoute(dates.dayOfYear, trip.startDay[stretch - 1], true);
+    if (day < 0) {
         showMessage("Datum muß später als letztes Datum sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.stretches[stretch].startDate, lineEdit.inputBuffer);
-    trip.startDay[stretch] = dates.dayOfYear;
+    trip.startDay[stretch] = day;
     showAccepted(place);
     return field + 1;
 }
@@ -140,12 +148,14 @@ int acceptReturnDate(char* text, const FieldPlace& place) {
         return stayOnField;
     }
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
-    if (dates.dayOfYear < trip.startDay[trip.extraCountries]) {
+    const int day = dayOnTheRoute(dates.dayOfYear, trip.startDay[trip.extraCountries], false);
+    if (day < 0) {
         showMessage("Datum früher als letztes Datum nicht möglich"_cp, MessagePlace::bottom);
         return stayOnField;
     }
+    if (refuseDaysWithoutTable(lineEdit.inputBuffer)) return stayOnField;
     storeText(report.returnDate, lineEdit.inputBuffer);
-    trip.returnDay = dates.dayOfYear;
+    trip.returnDay = day;
     showAccepted(place);
     if (isSameDayReturn() && entry.domestic) applyOneDayDomesticRecord();
     return returnTimeField;
@@ -168,7 +178,8 @@ int acceptReturnTime(char* text, const FieldPlace& place) {
     const bool wasOneDayTrip = report.oneDayTrip[0] == 'j';
     setOneDayTrip('n');
     if (mayBeOneDayTrip()) askOvernightStay();
-    if (wasOneDayTrip && report.oneDayTrip[0] != 'j') restoreDepartureRates();
+    // Today's rules keep the country's own amounts on a one-day trip too.
+    if (wasOneDayTrip && report.oneDayTrip[0] != 'j' && !followsTodaysRules(report)) restoreDepartureRates();
     entry.overnightPossible = overnightAllowanceIsPossible() ? 1 : 0;
     if (entry.overnightPossible) return overnightField;
     putText(13, 24, "nicht möglich     "_cp, colours.text);

@@ -1,6 +1,6 @@
 // Page 2 of a report, "Weitere Ausgaben": up to 20 expense lines, each a text, a
-// gross amount in DM (typed in a foreign currency when a rate is in force) and the
-// VAT rate it contains. The entry flow calls page2Step once per field; the shared
+// gross amount in DM, or EUR under today's rules (typed in a foreign currency when
+// a rate is in force) and the VAT rate it contains. The entry flow calls page2Step once per field; the shared
 // field counter runs from 35 (text of line 1) to 94 (VAT rate of line 20).
 #include <cstdio>
 #include <string_view>
@@ -11,7 +11,9 @@
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 #include "core/report.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
+#include "core/todaysrules.h"
 #include "entry/expenses.h"
 #include "entry/pages.h"
 #include "entry/state.h"
@@ -79,7 +81,8 @@ void prepareField(const ExpenseField& field) {
         break;
     case FieldKind::vatRate:
         if (!entry.foreignTrip && readScreenChar(field.row, field.column) == ' ')
-            putText(field.row, field.column, fieldText(settings.defaultVatRate), colours.text);
+            putText(field.row, field.column,
+                    followsTodaysRules(report) ? standardVatRate : fieldText(settings.defaultVatRate), colours.text);
         break;
     }
 }
@@ -174,7 +177,9 @@ int acceptAmount(const ExpenseField& field) {
     blankForeignCurrencyMark(field.row);
     clearRow22();
     if (amount > largestAmount) {
-        showMessage("Nur Ausgaben kleiner als 9999.99 DM möglich"_cp, MessagePlace::bottom);
+        showMessage(followsTodaysRules(report) ? "Nur Ausgaben kleiner als 9999.99 EUR möglich"_cp
+                                               : "Nur Ausgaben kleiner als 9999.99 DM möglich"_cp,
+                    MessagePlace::bottom);
         return 0;
     }
     storeText(report.expenses[field.line].grossAmount, stored);
@@ -213,9 +218,10 @@ void acceptField(const ExpenseField& field) {
 void drawPage2() {
     clearTitleBar();
     putText(1, 2, "Weitere Ausgaben"_cp, colours.title);
-    putText(1, 34, "brutto DM"_cp, colours.title);
-    putText(1, 47, "netto DM"_cp, colours.title);
-    putText(1, 59, "MwSt. DM"_cp, colours.title);
+    const bool euro = followsTodaysRules(report);
+    putText(1, 34, euro ? "brutto EUR" : "brutto DM", colours.title);
+    putText(1, 47, euro ? "netto EUR" : "netto DM", colours.title);
+    putText(1, 59, euro ? "MwSt. EUR" : "MwSt. DM", colours.title);
     putText(1, 71, "MwSt-S. %"_cp, colours.title);
     clearTextArea();
     clearPromptLine();

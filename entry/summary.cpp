@@ -8,6 +8,7 @@
 #include "core/allowances.h"
 #include "core/fieldtext.h"
 #include "core/report.h"
+#include "core/rulechoice.h"
 #include "entry/countries.h"
 #include "entry/page1.h"
 #include "entry/pages.h"
@@ -29,9 +30,12 @@ void showPerDiemRow() {
     showAmountRow(20, "Tagegeld:"_cp, amounts.perDiemTotal, amounts.perDiemVatTotal);
 }
 
-// Rows 19 to 22: the per diem always, the other two only when they are not 0.
+// Rows 19 to 22: the per diem always, the other two only when they are not 0. The
+// column names end over their amounts' last digits in either currency.
 void showAllowances() {
-    putText(19, 1, "                         brutto DM          netto DM          MwSt. DM"_cp,
+    putText(19, 1,
+            followsTodaysRules(report) ? "                        brutto EUR         netto EUR         MwSt. EUR"_cp
+                                       : "                         brutto DM          netto DM          MwSt. DM"_cp,
             colours.title);
     showPerDiemRow();
     int row = 21;

@@ -60,9 +60,18 @@ void addRate(CsvRow& row, double value) {
 
 void endRow(CsvRow& row) { row.out += rowEnd; }
 
-void appendRow(std::string& out, std::initializer_list<std::string_view> fields, CsvForm form) {
+// The column names, and "Währung" after them when the form carries the currency.
+void appendHeader(std::string& out, std::initializer_list<std::string_view> fields, CsvForm form) {
+    out += "\xEF\xBB\xBF";
     CsvRow row{out, form};
     for (const std::string_view field : fields) addText(row, field);
+    if (form.currency) addText(row, "Währung");
+    endRow(row);
+}
+
+// The currency of the report after its other fields, when the form has it.
+void endReportRow(CsvRow& row, const ReportRow& report) {
+    if (row.form.currency) addText(row, report.currency);
     endRow(row);
 }
 
@@ -88,11 +97,10 @@ void addCountries(CsvRow& row, const ReportRow& report) {
 
 }  // namespace
 
-CsvForm csvForm(bool decimalPoint) { return decimalPoint ? CsvForm{',', '.'} : CsvForm{';', ','}; }
+CsvForm csvForm(bool decimalPoint) { return decimalPoint ? CsvForm{',', '.', false} : CsvForm{';', ',', false}; }
 
 void appendCsvReportHeader(std::string& out, CsvForm form) {
-    out += "\xEF\xBB\xBF";
-    appendRow(out,
+    appendHeader(out,
               {"Nr.", "Reisender", "Abteilung", "Abreisedatum", "Abreisezeit", "Rückkehrdatum", "Rückkehrzeit",
                "Reiseziel", "Reiseanlaß", "Länder", "Tage", "Tagegeld", "Übernachtungspauschale", "km gefahren",
                "km-Geld", "Weitere Ausgaben", "Gesamt brutto", "Gesamt MwSt.", "Gesamt netto"},
@@ -112,12 +120,11 @@ void appendCsvReport(std::string& out, const ReportRow& report, CsvForm form) {
     for (const double amount : {report.kmGross, report.expenseGross, report.totalGross, report.totalVat,
                                 report.totalGross - report.totalVat})
         addAmount(row, amount);
-    endRow(row);
+    endReportRow(row, report);
 }
 
 void appendCsvExpenseHeader(std::string& out, CsvForm form) {
-    out += "\xEF\xBB\xBF";
-    appendRow(out, {"Nr.", "Datum", "Text", "Brutto", "MwSt.-Satz", "MwSt.", "Netto"}, form);
+    appendHeader(out, {"Nr.", "Datum", "Text", "Brutto", "MwSt.-Satz", "MwSt.", "Netto"}, form);
 }
 
 void appendCsvExpenses(std::string& out, const ReportRow& report, CsvForm form) {
@@ -128,6 +135,6 @@ void appendCsvExpenses(std::string& out, const ReportRow& report, CsvForm form) 
         addRate(row, item.vatRate);
         addAmount(row, item.vat);
         addAmount(row, item.gross - item.vat);
-        endRow(row);
+        endReportRow(row, report);
     }
 }

@@ -11,6 +11,7 @@
 struct CsvForm {
     char separator = ';';
     char decimalMark = ',';
+    bool currency = false;  // a last column "Währung" (exportsCurrency)
 };
 
 CsvForm csvForm(bool decimalPoint);

@@ -207,8 +207,11 @@ void makeBookings(DatevBatch& batch, const ReportRow& row, const BookingAccounts
     const long long totalCents = amountCents(row.totalGross);
     settleRoundingRest(batch.bookings, totalCents);
     std::erase_if(batch.bookings, nothing);
-    convertToEuro(batch.bookings, totalCents, batch.perEuro);
-    std::erase_if(batch.bookings, nothing);
+    // A report of today's rules is in euro already, whatever quib.ktn says of the files.
+    if (row.currency != "EUR") {
+        convertToEuro(batch.bookings, totalCents, batch.perEuro);
+        std::erase_if(batch.bookings, nothing);
+    }
 }
 
 // Fields 10 to 13, which all bookings of a report share: receipt date, receipt

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "core/rulechoice.h"
 #include "export/accounts.h"
 #include "export/period.h"
 #include "export/reportrow.h"
 
 inline constexpr int datevHeaderFieldCount = 31;
 inline constexpr int datevBookingFieldCount = 125;
-inline constexpr double dmPerEuro = 1.95583;
 
 // The kinds of field of DATEV's format description: Betrag, Zahl, Text, Konto, Datum.
 // Only text fields are quoted.

@@ -4,8 +4,10 @@
 #include "export/exporter.h"
 
 #include "core/allowances.h"
+#include "core/ratetables.h"
 #include "core/recordform.h"
 #include "core/recordtext.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
 #include "export/annualfile.h"
 #include "export/csv.h"
@@ -62,6 +64,10 @@ bool prepare(Run& run) {
         startDatevBatch(run.batch, run.options.year, run.options.period, run.accounts);
     }
     run.csv = csvForm(run.options.decimalPoint);
+    run.csv.currency = exportsCurrency(run.options.year);
+    // The yearly tables of today's rules are read afresh for the run, once a report
+    // of those rules needs them.
+    resetRateTablesState();
     return true;
 }
 
@@ -69,7 +75,8 @@ bool prepare(Run& run) {
 // record begins on `firstLine`.
 long lineOfField(const RecordText& record, long firstLine, int field) {
     long line = firstLine;
-    int ended = 0;
+    // The currency after the year of a report of today's rules counts with the year.
+    int ended = record.text.find('^') < record.text.find('\n') ? -1 : 0;
     for (std::size_t i = 0; i < record.text.size() && ended < field - 1; ++i) {
         const char c = record.text[i];
         if (c == '\n' || c == '\r' || c == '^' || c == recordTerminator) ++ended;
@@ -99,7 +106,8 @@ void reportDamage(Run& run, const RecordText& record, long firstLine, int field,
 // A record whose stored totals the computation does not give again: named with both,
 // and exported with the computed ones, those of its printout.
 void checkStoredTotals(Run& run, const RecordText& record, double storedGross, double storedVat) {
-    const std::string problem = storedTotalsProblem(storedGross, storedVat, report.totalGross, report.totalVat);
+    const std::string problem = storedTotalsProblem(storedGross, storedVat, report.totalGross, report.totalVat,
+                                                    currencyOf(report));
     if (problem.empty()) return;
     ++run.totalsAmiss;
     run.messages += annualFileName(run.options.year) + ": Abrechnung " + std::to_string(record.position) + ": " +

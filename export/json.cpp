@@ -94,6 +94,7 @@ std::string jsonReport(const ReportRow& row) {
     report["tagegeld_auf_null"] = row.perDiemZeroed;
     Json& expenses = report["ausgaben"] = Json::array();
     for (const ExpenseItem& item : row.expenses) setExpenseAmounts(expenses.emplace_back(), item);
+    if (exportsCurrency(row.year)) report["waehrung"] = row.currency;
     report["betraege"] = reportSums(row);
     return dumped(report);
 }
@@ -106,6 +107,7 @@ std::string jsonExpenses(const ReportRow& row) {
         entry["nr"] = row.number;
         entry["datum"] = row.returnDate;
         setExpenseAmounts(entry, item);
+        if (exportsCurrency(row.year)) entry["waehrung"] = row.currency;
         out += dumped(entry);
     }
     return out;

@@ -6,8 +6,11 @@
 #include "core/allowances.h"
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "core/ratetables.h"
 #include "core/recordform.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
+#include "core/todaysrules.h"
 #include "export/encoding.h"
 #include "export/numbertext.h"
 #include "ui/validate.h"
@@ -113,6 +116,17 @@ bool checkStretches(Checker& c, const TripFigures& figures) {
     return figures.returnDay >= previousDay || fail(c, c.r.returnDate, "liegt vor der Abreise:");
 }
 
+// A report of today's rules needs the foreign table of every year it spends days
+// abroad in; without it its amounts would be missing.
+bool checkTables(Checker& c) {
+    if (!followsTodaysRules(c.r)) return true;
+    const long year = yearWithoutTable(c.r, deliveredRateTables());
+    if (year == 0) return true;
+    char extension[4];
+    rateTableExtension(year, extension);
+    return fail(c, c.r.year, std::string("die Länderliste quib.") + extension + " für die Tage im Ausland fehlt:");
+}
+
 bool checkAmounts(Checker& c, int expenseLines) {
     for (int i = 0; i < expenseLines; ++i)
         if (!number(c, c.r.expenses[i].grossAmount) || !number(c, c.r.expenses[i].expenseVatRate)) return false;
@@ -124,16 +138,18 @@ bool checkAmounts(Checker& c, int expenseLines) {
 
 FieldFault checkRecord(TravelReport& r, const std::string& year) {
     Checker c{r};
-    checkYear(c, year) && checkStretches(c, trip) && time(c, r.departureTime) &&
+    checkYear(c, year) && checkStretches(c, trip) && checkTables(c) && time(c, r.departureTime) &&
         time(c, r.returnTime) && checkAmounts(c, trip.expenseLineCount) && flag(c, r.overnightAllowance) &&
         flag(c, r.perDiemZeroed) && flag(c, r.oneDayTrip);
     return c.fault;
 }
 
-std::string storedTotalsProblem(double storedGross, double storedVat, double computedGross, double computedVat) {
+std::string storedTotalsProblem(double storedGross, double storedVat, double computedGross, double computedVat,
+                                std::string_view currency) {
     if (amountCents(storedGross) == amountCents(computedGross) && amountCents(storedVat) == amountCents(computedVat))
         return "";
-    return "gespeicherte Summe " + amountText(storedGross, ',') + " DM (MwSt. " + amountText(storedVat, ',') +
-           " DM), aus den Feldern berechnet " + amountText(computedGross, ',') + " DM (MwSt. " +
-           amountText(computedVat, ',') + " DM)";
+    const std::string unit = " " + std::string(currency);
+    return "gespeicherte Summe " + amountText(storedGross, ',') + unit + " (MwSt. " + amountText(storedVat, ',') +
+           unit + "), aus den Feldern berechnet " + amountText(computedGross, ',') + unit + " (MwSt. " +
+           amountText(computedVat, ',') + unit + ")";
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/report.h"
 
@@ -19,5 +20,7 @@ FieldFault checkRecord(TravelReport& r, const std::string& year);
 // The totals saved with a record and the totals its fields give now: when they
 // differ by a cent or more (a setting or quib.fkt changed since the save), the year
 // list, which sums the stored totals, and the export, which computes, disagree.
-// The German problem naming both (without the record's name), or "" when they agree.
-std::string storedTotalsProblem(double storedGross, double storedVat, double computedGross, double computedVat);
+// The German problem naming both in the report's currency (without the record's
+// name), or "" when they agree.
+std::string storedTotalsProblem(double storedGross, double storedVat, double computedGross, double computedVat,
+                                std::string_view currency);

@@ -4,7 +4,9 @@
 
 #include "core/allowances.h"
 #include "core/numbers.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
+#include "core/todaysrules.h"
 #include "export/encoding.h"
 
 namespace {
@@ -37,8 +39,15 @@ void addAtRate(std::vector<RatedAmount>& byRate, double rate, double gross, doub
     byRate.push_back({rate, gross, vat});
 }
 
+// The year of the trip's day as text: a day of today's rules past the end of the
+// departure year lies in the next one.
+std::string yearOfDay(const TravelReport& r, int dayNumber) {
+    return std::to_string(yearOfTripDay(textToInteger(r.year), dayNumber));
+}
+
 void copyTexts(const TravelReport& r, ReportRow& row) {
     assignFieldAsUtf8(row.year, r.year);
+    row.currency = currencyOf(r);
     assignFieldAsUtf8(row.number, r.number);
     assignFieldAsUtf8(row.traveller, r.travellerName);
     assignFieldAsUtf8(row.department, r.department);
@@ -46,7 +55,7 @@ void copyTexts(const TravelReport& r, ReportRow& row) {
     assignFieldAsUtf8(row.purpose, r.purpose);
     assignIsoDate(row.departureDate, r.year, r.stretches[0].startDate);
     assignIsoTime(row.departureTime, r.departureTime);
-    assignIsoDate(row.returnDate, r.year, r.returnDate);
+    assignIsoDate(row.returnDate, yearOfDay(r, trip.returnDay).c_str(), r.returnDate);
     assignIsoTime(row.returnTime, r.returnTime);
     row.overnightClaimed = r.overnightAllowance[0] == 'j';
     row.perDiemZeroed = r.perDiemZeroed[0] == 'j';
@@ -69,7 +78,7 @@ void copyStretches(const TravelReport& r, RowDetail detail, ReportRow& row) {
         addAtRate(row.perDiemByRate, amounts.vatRate[i], amounts.perDiem[i], amounts.perDiemVat[i]);
         addAtRate(row.overnightByRate, amounts.vatRate[i], amounts.overnight[i], amounts.overnightVat[i]);
         if (detail == RowDetail::report) continue;
-        assignIsoDate(out.startDate, r.year, s.startDate);
+        assignIsoDate(out.startDate, yearOfDay(r, trip.startDay[i]).c_str(), s.startDate);
         out.perDiemRate = textToDouble(s.perDiemRate);
         out.overnightRate = textToDouble(s.overnightRate);
         out.vatRate = textToDouble(s.countryVatRate);
@@ -101,6 +110,8 @@ void copyAmounts(const TravelReport& r, RowDetail detail, ReportRow& row) {
 }
 
 }  // namespace
+
+bool exportsCurrency(const std::string& year) { return std::stol(year) >= firstYearWithoutRules; }
 
 void fillReportRow(const TravelReport& r, int position, RowDetail detail, ReportRow& row) {
     row.position = position;

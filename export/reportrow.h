@@ -27,6 +27,7 @@ struct RatedAmount {
 struct ReportRow {
     int position = 0;  // 1 for the first record of the file
     std::string year, number, traveller, department, destination, purpose;
+    std::string currency;  // "EUR" or "DM"
     std::string departureDate, departureTime, returnDate, returnTime;  // 1994-05-02, 08:00
     std::vector<CountryStretch> stretches;
     int days = 0;
@@ -38,6 +39,11 @@ struct ReportRow {
     std::vector<ExpenseItem> expenses;
     double expenseGross = 0, expenseVat = 0, totalGross = 0, totalVat = 0;
 };
+
+// From 2002 on a year's reports may be DM (the 1996 rules) or EUR (today's rules):
+// the forms then carry each report's currency; before, every report is DM and the
+// forms stay as they were.
+bool exportsCurrency(const std::string& year);
 
 // How much of a report a form writes: its own texts, dates, countries and sums
 // (the row of the report table), or also every stretch's rates and every expense.

@@ -36,13 +36,15 @@ constexpr Step packageSteps[] = {
     {"", "quib.lnd", ""},
 };
 
-// Added after the thirteen: the explanations that quibdip shows and prints, and the
-// command-line export of annual files with the accounts of its booking batch, each
-// when the package has it.
+// Added after the thirteen: the explanations that quibdip shows and prints, the
+// command-line export of annual files with the accounts of its booking batch, and
+// the yearly foreign tables of the rules in force from 2020 on, each when the
+// package has it.
 constexpr Step extensionSteps[] = {
     {"", "quib.erp", ""},
     {"", "quibexport", ""},
     {"", "quib.ktn", ""},
+    {"", "quib.a[0-9][0-9]", ""},
 };
 
 // Runs one step with standard output on the null device, and puts it back after.

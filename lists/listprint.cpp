@@ -77,9 +77,10 @@ void printColumnHead() {
     printText(settings.reportNumbers ? "Nr." : "   ");
     printBlanks(3);
     printText("Beginn Ziel");
-    printBlanks(57);
-    printText("Brutto DM MwSt. DM");
-    printBlanks(6);
+    // The EUR labels are wider: they start a place earlier and end a place later.
+    printBlanks(listRun.euro ? 56 : 57);
+    printText(listRun.euro ? "Brutto EUR MwSt. EUR" : "Brutto DM MwSt. DM");
+    printBlanks(listRun.euro ? 5 : 6);
     printText(settings.routeAndMileage ? "km" : "  ");
     if (nameColumnsShown()) {
         printBlanks(3);
@@ -118,10 +119,13 @@ void printNextPageHead() {
     printWideSeparator();
 }
 
-// The report's own split by VAT rate, from its figures worked out as for a reprint.
+// The report's own split by VAT rate, from its figures worked out as for a reprint,
+// in the list's currency.
 void mergeReportVatSplit() {
     computeReportFigures();
-    mergeIntoListTable(listRun.vat, computeVatSplit(trip, amounts));
+    VatSplit split = computeVatSplit(trip, amounts);
+    for (int slot = 0; slot < split.count; ++slot) split.net[slot] = inListCurrency(split.net[slot]);
+    mergeIntoListTable(listRun.vat, split);
 }
 
 void printListLine() {
@@ -133,7 +137,7 @@ void printListLine() {
     char destination[61];
     std::snprintf(destination, sizeof destination, "%-60.60s", report.destination);
     printTyped(destination);
-    printFormatted("  %8.2f %8.2f", report.totalGross, report.totalVat);
+    printFormatted("  %8.2f %8.2f", listedGross(), listedVat());
     if (settings.routeAndMileage) printFormatted("  %6d", wholeDrivenKm());
     else printBlanks(6);
     if (nameColumnsShown()) {

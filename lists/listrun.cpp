@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "core/numbers.h"
 #include "core/report.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
 #include "lists/state.h"
 #include "printouts/printer.h"
@@ -49,6 +50,8 @@ PrintJob selectionPrintJob(PrintJobKind kind, std::string_view what, bool byMont
 void startListRun(ListKind kind) {
     listRun = ListRun{};
     listRun.kind = kind;
+    listRun.euro = rulesOfYear(readRuleChoice(), textToInteger(listSelection.year)) == YearRules::today;
+    listRun.vat.table.euro = listRun.euro;
     buildTitles(kind, listRun.titles);
     listRun.page.heading = listRun.titles.list;
 }
@@ -57,9 +60,17 @@ double drivenDistance() { return textToDouble(report.kmAtReturn) - textToDouble(
 
 int wholeDrivenKm() { return int(std::clamp(drivenDistance(), -9999999.0, 9999999.0)); }
 
+double inListCurrency(double amount) { return convertAmount(amount, followsTodaysRules(report), listRun.euro); }
+
+double listedGross() { return inListCurrency(report.totalGross); }
+
+double listedVat() { return inListCurrency(report.totalVat); }
+
+const char* listCurrency() { return listRun.euro ? "EUR" : "DM"; }
+
 void addToListSums() {
-    listRun.sums.gross += report.totalGross;
-    listRun.sums.vat += report.totalVat;
+    listRun.sums.gross += listedGross();
+    listRun.sums.vat += listedVat();
     listRun.sums.distance += drivenDistance();
     std::snprintf(listRun.lastReturnDate, sizeof listRun.lastReturnDate, "%s", report.returnDate);
     listRun.anyListed = true;

@@ -30,6 +30,9 @@ struct ListRun {
     // The return date of the last listed report, for the date under the list.
     char lastReturnDate[7] = {};
     bool anyListed = false;
+    // The list is in EUR: its year takes today's rules under quib.reg. A report of
+    // the other currency is listed converted at the fixed rate.
+    bool euro = false;
 };
 extern ListRun listRun;
 
@@ -38,6 +41,13 @@ extern ListRun listRun;
 void startListRun(ListKind kind);
 // Adds the current report to the sums and remembers its return date.
 void addToListSums();
+// The current report's stored totals, and an amount of its figures, in the list's
+// currency.
+double listedGross();
+double listedVat();
+double inListCurrency(double amount);
+// "EUR" or "DM", the list's currency.
+const char* listCurrency();
 // The km driven on the current report's trip, and as the whole number of a list
 // line (a damaged record's figure kept in range).
 double drivenDistance();

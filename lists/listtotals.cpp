@@ -15,11 +15,11 @@ constexpr int maxLineBeforeTotals = 48;
 
 void printSums() {
     const ListSums& sums = listRun.sums;
-    printFormatted("Reisekosten Brutto:  %8.2f DM", sums.gross);
+    printFormatted("Reisekosten Brutto:  %8.2f %s", sums.gross, listCurrency());
     printLine();
-    printFormatted("Reisekosten Netto :  %8.2f DM", sums.gross - sums.vat);
+    printFormatted("Reisekosten Netto :  %8.2f %s", sums.gross - sums.vat, listCurrency());
     printLine();
-    printFormatted("Reisekosten MwSt. :  %8.2f DM", sums.vat);
+    printFormatted("Reisekosten MwSt. :  %8.2f %s", sums.vat, listCurrency());
     printLine();
     if (settings.routeAndMileage) {
         printFormatted("gefahrene Strecke :    %6.0f km", sums.distance);

@@ -26,7 +26,7 @@ constexpr int viewerFirstRow = 4;
 void writeReportLines(std::FILE* file) {
     if (settings.reportNumbers) std::fprintf(file, "%4i", int(textToInteger(report.number)));
     else std::fputs("    ", file);
-    std::fprintf(file, "  %s  %8.2f %8.2f", report.stretches[0].startDate, report.totalGross, report.totalVat);
+    std::fprintf(file, "  %s  %8.2f %8.2f", report.stretches[0].startDate, listedGross(), listedVat());
     if (settings.routeAndMileage) std::fprintf(file, " %6d", wholeDrivenKm());
     else std::fputs("       ", file);
     if (nameColumnsShown()) std::fprintf(file, "  %.11s  %.9s", report.travellerName, report.department);
@@ -47,9 +47,9 @@ void writeList(std::FILE* file) {
     closeDataFile(0);
     const ListSums& sums = listRun.sums;
     std::fprintf(file, "%s\n", listRun.titles.totals);
-    std::fprintf(file, "Reisekosten Brutto:  %8.2f DM\n", sums.gross);
-    std::fprintf(file, "Reisekosten Netto :  %8.2f DM\n", sums.gross - sums.vat);
-    std::fprintf(file, "Reisekosten MwSt. :  %8.2f DM\n", sums.vat);
+    std::fprintf(file, "Reisekosten Brutto:  %8.2f %s\n", sums.gross, listCurrency());
+    std::fprintf(file, "Reisekosten Netto :  %8.2f %s\n", sums.gross - sums.vat, listCurrency());
+    std::fprintf(file, "Reisekosten MwSt. :  %8.2f %s\n", sums.vat, listCurrency());
     if (settings.routeAndMileage) std::fprintf(file, "gefahrene Strecke :    %6.0f km\n", sums.distance);
 }
 
@@ -62,7 +62,7 @@ void drawColumnTitles() {
     const int shift = settings.dottedDateFormat ? 1 : 0;
     if (settings.reportNumbers) putText(1, 4, "Nr.", colours.title);
     putText(1, 8, "Abreise", colours.title);
-    putText(1, 16 + shift, "Brutto DM   Mw. DM", colours.title);
+    putText(1, 16 + shift, listRun.euro ? "Brutto EUR  Mw. EUR" : "Brutto DM   Mw. DM", colours.title);
     if (settings.routeAndMileage) putText(1, 39 + shift, "km", colours.title);
     if (nameColumnsShown()) putText(1, 43 + shift, "Name (gek.)  Abt. (gekürzt)"_cp, colours.title);
     putText(2, 4, "Reiseziel", colours.title);

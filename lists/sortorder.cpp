@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int maxDays = 366;
-// The year's four digits and the CR LF of the first line come before the date.
-constexpr std::size_t departureDateOffset = 6;
 
 struct DayText {
     char text[8] = {};
@@ -46,9 +44,11 @@ void buildDayTable(DayTable& table) {
               [](const DayText& a, const DayText& b) { return std::strcmp(a.text, b.text) < 0; });
 }
 
-// The day whose text the record's departure date is, or 0 for none.
+// The day whose text the record's departure date is, or 0 for none. The date starts
+// the second line, after the year (and the currency of a report of today's rules).
 int dayOfRecord(const DayTable& table, std::string_view record) {
-    if (record.size() < departureDateOffset + table.width) return 0;
+    const std::size_t departureDateOffset = record.find('\n') + 1;
+    if (departureDateOffset == 0 || record.size() < departureDateOffset + table.width) return 0;
     char date[8] = {};
     record.copy(date, table.width, departureDateOffset);
     const auto end = table.entries.begin() + table.lastDay;

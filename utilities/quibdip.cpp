@@ -2,10 +2,10 @@
 #include "utilities/quibdip.h"
 
 #include "core/chaining.h"
-#include "core/countries.h"
 #include "core/numbers.h"
 #include "startup/startup.h"
 #include "ui/messages.h"
+#include "ui/ratelist.h"
 #include "utilities/backup.h"
 #include "utilities/explanations.h"
 #include "utilities/header.h"
@@ -18,7 +18,7 @@ void runJob(int mode) {
     case job::settings: editSettings(); break;
     case job::addressHeader: editHeaderLines(); break;
     case job::explanations: showExplanations(); break;
-    case job::countryList: showCountryList(); break;
+    case job::countryList: showCountryListInForce(); break;
     case job::backup: backupAnnualFile(); break;
     default: break;
     }

@@ -13,7 +13,10 @@
 #include "core/dates.h"
 #include "core/fieldtext.h"
 #include "core/numbers.h"
+#include "core/ratetables.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
+#include "core/todaysrules.h"
 
 TripFigures trip;
 Amounts amounts;
@@ -180,6 +183,11 @@ double factorLookup(double hours) {
 }
 
 void computeAllowances() {
+    // A report of today's rules is computed by them (core/todaysrules.h).
+    if (followsTodaysRules(report)) {
+        computeTodaysAllowances(report, {&settings, &factorTable, &deliveredRateTables()}, trip, amounts);
+        return;
+    }
     amounts = Amounts{};
     deriveTripFigures();
     const TripStretches figures = readStretchFigures();

@@ -1,4 +1,5 @@
-// The country rates table quib.lnd: its lines, their columns and the list screen.
+// The country rates table quib.lnd: its lines, their columns and the list screen,
+// which also shows the yearly tables of today's rules.
 #include "core/countries.h"
 
 #include <cstddef>
@@ -55,20 +56,27 @@ void copyCountryRates(std::string_view line, Stretch& stretch) {
     storeText(stretch.countryVatRate, columnsOf(line, vatColumn, rateWidth));
 }
 
-void showCountryList() {
+void showCountryListOf(std::string_view extension, std::string_view title, std::string_view names,
+                       std::string_view units) {
     saveArea(1, 0, 80, 22, 2);
     clearTitleBar();
     clearTextArea();
-    putText(1, 27, "L ä n d e r l i s t e"_cp, colours.title);
-    putText(2, 4, "Land                Tageg. Üb.-P.  MwSt."_cp, colours.text);
-    putText(3, 4, "                      DM     DM      %", colours.text);
+    putText(1, 27, title, colours.title);
+    putText(2, 4, names, colours.text);
+    putText(3, 4, units, colours.text);
     constexpr std::string_view rule = "────────────────────────────────────────"_cp;
     static_assert(rule.size() == 40);
     putText(4, 4, rule, colours.text);
     putText(22, 4, rule, colours.text);
     // Binary mode: the viewer steps over the CR LF of each line itself.
-    openDataFile("lnd", "rb", OnFailure::reportIt, 0);
+    openDataFile(extension, "rb", OnFailure::reportIt, 0);
     viewTextFile(17, 5);
     restoreArea(2);
     clearPromptLine();
 }
+
+void showCountryList() {
+    showCountryListOf("lnd", "L ä n d e r l i s t e"_cp, "Land                Tageg. Üb.-P.  MwSt."_cp,
+               "                      DM     DM      %");
+}
+

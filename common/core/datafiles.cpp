@@ -14,6 +14,7 @@ ReportYear reportYear;
 namespace {
 
 FileFailureHandler fileFailureHandler = nullptr;
+int lastEnd = EOF;
 
 constexpr int fieldLineFeed = '\n', fieldCarriageReturn = '\r', fieldCaret = '^';
 constexpr int fieldRecordEnd = 0xAD;  // "¡"
@@ -58,6 +59,7 @@ void readField(std::span<char> buffer) {
     std::FILE* file = openFiles.slot[0];
     if (file == nullptr || buffer.empty()) return;
     int byte = platform::readByte(file);
+    lastEnd = EOF;
     if (byte == EOF) return;
     std::size_t length = 0;
     // A field longer than the buffer is cut; the rest of it is read and dropped so
@@ -65,7 +67,10 @@ void readField(std::span<char> buffer) {
     for (; byte != EOF && !endsField(byte); byte = platform::readByte(file))
         if (length + 1 < buffer.size()) buffer[length++] = char(byte);
     buffer[length] = '\0';
+    lastEnd = byte;
 }
+
+int lastFieldEnd() { return lastEnd; }
 
 bool fieldFileAtEnd() {
     std::FILE* file = openFiles.slot[0];
@@ -88,5 +93,6 @@ void setReportYear(std::string_view yearText) {
 
 void resetDataFileState() {
     closeAllFiles();
+    lastEnd = EOF;
     reportYear = {};
 }

@@ -48,6 +48,9 @@ template <std::size_t N>
 void readField(char (&buffer)[N]) { readField(std::span<char>(buffer, N)); }
 // True when the file in slot 0 has no byte left (a field read has hit the end).
 bool fieldFileAtEnd();
+// The byte that ended the field readField took last (LF for a CR LF), EOF when the
+// file ended it or there was none.
+int lastFieldEnd();
 
 // The years an annual file may be named after (quib.80 ... quib.79).
 inline constexpr long firstAcceptedYear = 1980;

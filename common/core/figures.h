@@ -8,10 +8,15 @@
 #include "core/report.h"
 #include "core/settings.h"
 
+struct RateTables;
+
 // Everything a report's figures depend on besides the report itself.
 struct FigureInputs {
     const Settings* settings = nullptr;    // the date form of the stored dates, km money
     const FactorTable* factors = nullptr;  // the partial-day factors of quib.fkt
+    // The yearly foreign tables quib.aYY of today's rules (core/ratetables.h), for
+    // the reports that follow them (core/rulechoice.h).
+    const RateTables* todaysRates = nullptr;
 };
 
 struct ReportFigures {

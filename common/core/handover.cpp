@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/recordform.h"
 #include "core/report.h"
+#include "core/rulechoice.h"
 #include "files/dosfile.h"
 
 namespace {
@@ -32,10 +33,20 @@ std::string fieldTerminators(std::string_view text) {
     return marks;
 }
 
+// The terminators of a record of today's rules: its currency follows the year.
+std::string todaysRulesTerminators() {
+    TravelReport todays;
+    setReportRules(todays, YearRules::today);
+    return fieldTerminators(formatRecord(todays, RecordVariant::keeping));
+}
+
 // One whole record and nothing after it: a truncated or foreign file fails.
 bool isWholeRecord(std::string_view text) {
-    static const std::string expected = fieldTerminators(formatRecord(TravelReport{}, RecordVariant::keeping));
-    return !text.empty() && text.back() == recordTerminator && fieldTerminators(text) == expected;
+    static const std::string dm = fieldTerminators(formatRecord(TravelReport{}, RecordVariant::keeping));
+    static const std::string todays = todaysRulesTerminators();
+    if (text.empty() || text.back() != recordTerminator) return false;
+    const std::string found = fieldTerminators(text);
+    return found == dm || found == todays;
 }
 
 // The year names the annual file the report goes back into.

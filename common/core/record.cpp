@@ -8,6 +8,7 @@
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 #include "core/recordform.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
 #include "files/dosfile.h"
 
@@ -82,7 +83,15 @@ std::string formatRecord(const TravelReport& r, RecordVariant variant) {
     }
     std::string text;
     text.reserve(2048);
-    forEachRecordField(r, [&text](std::span<const char> field, char terminator) {
+    const bool euro = followsTodaysRules(r);
+    forEachRecordField(r, [&text, &r, euro](std::span<const char> field, char terminator) {
+        // Before the line end of the year: the currency of a report of today's rules.
+        // An older reader takes it for the departure date and stops at its date check.
+        if (euro && field.data() == r.year) {
+            appendField(text, field, fieldSeparator);
+            appendField(text, r.currency, lineEnd);
+            return;
+        }
         appendField(text, field, terminator);
     });
     text += formatGeneral(r.totalGross, 8);
@@ -99,6 +108,8 @@ void writeRecord(std::FILE* file, const TravelReport& r, RecordVariant variant) 
 
 void readRecordBody(TravelReport& r, ReadByCaller readByCaller, BlankFields blankFields) {
     const int fieldsRead = readByCaller == ReadByCaller::year ? 1 : 2;
+    r.currency[0] = '\0';
+    if (readByCaller == ReadByCaller::year && lastFieldEnd() == fieldSeparator) readField(r.currency);
     int index = 0;
     forEachRecordField(r, [&index, fieldsRead](std::span<char> field, char) {
         if (index++ >= fieldsRead) readField(field);

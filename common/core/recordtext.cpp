@@ -136,10 +136,23 @@ const std::vector<FieldPlace>& recordFieldPlaces() {
     return places;
 }
 
+// The year, and after it the currency of a report of today's rules; the two count as
+// field 1, so that the fields after them keep their numbers.
+bool takeYearLine(FieldScanner& s, TravelReport& r) {
+    const std::size_t pos = nextFieldEnd(s);
+    if (pos == s.text.size() || s.text[pos] != fieldSeparator) return takeField(s, r.year, lineEnd);
+    const bool taken = takeField(s, r.year, fieldSeparator) && takeField(s, r.currency, lineEnd);
+    --s.field;
+    if (!taken) s.reading.field = 1;
+    return taken;
+}
+
 bool takeTextFields(FieldScanner& scanner, TravelReport& r) {
     char* const base = reinterpret_cast<char*>(&r);
-    for (const FieldPlace& place : recordFieldPlaces())
-        if (!takeField(scanner, {base + place.offset, place.size}, place.terminator)) return false;
+    if (!takeYearLine(scanner, r)) return false;
+    const std::vector<FieldPlace>& places = recordFieldPlaces();
+    for (auto place = places.begin() + 1; place != places.end(); ++place)
+        if (!takeField(scanner, {base + place->offset, place->size}, place->terminator)) return false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 // One travel report in memory (fixed-width text fields plus two totals), its
-// annual-file form (113 fields on 34 lines, "^" between fields, 0xAD at the end),
+// annual-file form (113 fields on 34 lines, "^" between fields, 0xAD at the end; a
+// report of today's rules holds "^EUR" after its year, 114 fields),
 // the annual file quib.yy, the hand-over file quib.ueb and the memory of the last
 // new report, quib.zwi.
 #pragma once
@@ -29,6 +30,9 @@ inline constexpr int expenseRowCount = 20;
 
 struct TravelReport {
     char year[5] = {};
+    // "EUR": entered under the rules in force from 2020 on (core/rulechoice.h), its
+    // amounts in EUR; empty: DM by the rules of 1996. Stored after the year on line 1.
+    char currency[4] = {};
     char number[5] = {};
     char travellerName[31] = {};
     char department[31] = {};
@@ -95,7 +99,9 @@ void emptyBlankFields(TravelReport& r);
 std::string formatRecord(const TravelReport& r, RecordVariant variant);
 // Writes the record to the open file with one write.
 void writeRecord(std::FILE* file, const TravelReport& r, RecordVariant variant);
-// Reads the rest of a record from slot 0 after the fields the caller has read.
+// Reads the rest of a record from slot 0 after the fields the caller has read. When
+// the year the caller read ended with "^", the currency of a report of today's
+// rules follows it and is read first.
 void readRecordBody(TravelReport& r, ReadByCaller readByCaller, BlankFields blankFields);
 
 // Appends the report to quib.yy of its year, flushed to the disk.

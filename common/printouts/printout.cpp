@@ -11,7 +11,9 @@
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "core/report.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
+#include "core/todaysrules.h"
 #include "printouts/printer.h"
 #include "ui/screen.h"
 
@@ -39,9 +41,11 @@ void convertUserTexts(void (*convert)(char*)) {
 }
 
 // Gross, net and VAT, each in its 8-character column; the first column starts 35
-// characters after the margin when the label and its blanks take 35.
+// characters after the margin when the label and its blanks take 35. "EUR " takes
+// the place of "DM  ".
 void printAmountColumns(double gross, double vat) {
-    printFormatted("%8.2f DM  %8.2f DM  %8.2f DM", gross, gross - vat, vat);
+    if (followsTodaysRules(report)) printFormatted("%8.2f EUR %8.2f EUR %8.2f EUR", gross, gross - vat, vat);
+    else printFormatted("%8.2f DM  %8.2f DM  %8.2f DM", gross, gross - vat, vat);
 }
 
 void printHeaderAndTitle() {
@@ -80,14 +84,14 @@ void printTraveller() {
 // Departure, the start of every further country, and the return.
 void printJourney() {
     printText("Abreise:    ");
-    printDateWithYear(report.stretches[0].startDate);
+    printTripDate(report.stretches[0].startDate, trip.startDay[0]);
     printFormatted("   %s Uhr", report.departureTime);
     boldOff();
     printFormatted("    Land:  %s", report.stretches[0].country);
     printLine();
     for (int i = 1; i <= extraCountries(); ++i) {
         printText("ab          ");
-        printDateWithYear(report.stretches[i].startDate);
+        printTripDate(report.stretches[i].startDate, trip.startDay[i]);
         printFormatted("   00.00 Uhr    Land:  %s", report.stretches[i].country);
         printLine();
     }
@@ -95,7 +99,7 @@ void printJourney() {
     printText("R");
     printSmallUUmlaut();
     printText("ckkehr:   ");
-    printDateWithYear(report.returnDate);
+    printTripDate(report.returnDate, trip.returnDay);
     printFormatted("   %s Uhr", report.returnTime);
     boldOff();
 }
@@ -200,7 +204,7 @@ void printAmountsTable() {
 
 void printDateAndSignature() {
     printText("Datum: ");
-    if (settings.printReturnDate) printDateWithYear(report.returnDate);
+    if (settings.printReturnDate) printTripDate(report.returnDate, trip.returnDay);
     else printText(dates.today);
     printBlanks(19);
     printText("Unterschrift:");
@@ -222,9 +226,26 @@ PrintJob reportJob() {
 
 }  // namespace
 
-void printDateWithYear(const char* dayMonth) {
-    if (germanDateForm()) printFormatted("%s%s", dayMonth, reportYear.extension);
-    else printFormatted("%s-%s", reportYear.extension, dayMonth);
+namespace {
+
+void printDateWithDigits(const char* dayMonth, const char* yearDigits) {
+    if (germanDateForm()) printFormatted("%s%s", dayMonth, yearDigits);
+    else printFormatted("%s-%s", yearDigits, dayMonth);
+}
+
+}  // namespace
+
+void printDateWithYear(const char* dayMonth) { printDateWithDigits(dayMonth, reportYear.extension); }
+
+void printTripDate(const char* dayMonth, int dayNumber) {
+    const long departureYear = textToInteger(report.year);
+    const long year = yearOfTripDay(departureYear, dayNumber);
+    if (year == departureYear) {
+        printDateWithYear(dayMonth);
+        return;
+    }
+    const char digits[3] = {char('0' + year % 100 / 10), char('0' + year % 10), '\0'};
+    printDateWithDigits(dayMonth, digits);
 }
 
 bool printReport() {
@@ -247,7 +268,7 @@ bool printReport() {
     printAmountsTable();
     printDateAndSignature();
     if (settings.vatSplit) {
-        printVatSplit(VatSplitMode::report, computeVatSplit(trip, amounts), nullptr);
+        printVatSplit(VatSplitMode::report, computeVatSplit(trip, amounts, followsTodaysRules(report)), nullptr);
     }
     printFormFeed();
     const bool printed = closePrinter();

@@ -20,6 +20,7 @@ struct VatSplit {
     double net[vatSplitSlotCount] = {};
     char lines[vatSplitSlotCount][vatSplitLineWidth + 1] = {};
     int count = 0;
+    bool euro = false;  // the lines name EUR, not DM
 };
 
 // Under a report (with its second page head when the report is long) or under a
@@ -42,7 +43,7 @@ bool printReport();
 // The split of a report from its figures: in, the rates and amounts of the stretches
 // in use, of the km money and of the expense rows in use; out, one slot per rate
 // with the summed nets, slots whose nets cancel out dropped, lines built and sorted.
-VatSplit computeVatSplit(const TripFigures& figures, const Amounts& computed);
+VatSplit computeVatSplit(const TripFigures& figures, const Amounts& computed, bool euro = false);
 // In: the rate and net of each of the first `count` slots. Out: the printed line of
 // each (rate, gross worked out from the net, net), the lines sorted by rate; the
 // slots themselves keep their order. The last steps of computeVatSplit, for a table
@@ -55,3 +56,6 @@ void printVatSplit(VatSplitMode mode, const VatSplit& split, ListPage* page);
 // A stored day-and-month text with the two year digits of the annual file:
 // "03.05.94" in the German date form, "94-05-03" in the ISO form.
 void printDateWithYear(const char* dayMonth);
+// The same with the digits of the year the trip's day `dayNumber` lies in: a day of
+// today's rules past the end of the departure year lies in the next one.
+void printTripDate(const char* dayMonth, int dayNumber);

@@ -101,15 +101,18 @@ void buildVatSplitLines(VatSplit& split) {
     for (int slot = 0; slot < split.count; ++slot) {
         const double rate = split.rate[slot];
         const double net = split.net[slot];
-        std::snprintf(split.lines[slot], sizeof split.lines[slot], "%5.2f%%:  % 9.2f DM % 9.2f DM",
+        // " EUR" takes the place of " DM " without moving the net column.
+        std::snprintf(split.lines[slot], sizeof split.lines[slot],
+                      split.euro ? "%5.2f%%:  % 9.2f EUR% 9.2f EUR" : "%5.2f%%:  % 9.2f DM % 9.2f DM",
                       reduceToDigits(rate, 5), reduceToDigits((rate + 100.0) * net * 0.01, 8),
                       reduceToDigits(net, 8));
     }
     sortLines(split);
 }
 
-VatSplit computeVatSplit(const TripFigures& figures, const Amounts& computed) {
+VatSplit computeVatSplit(const TripFigures& figures, const Amounts& computed, bool euro) {
     VatSplit split;
+    split.euro = euro;
     collectSlots(figures, computed, split);
     mergeEqualRates(split);
     dropZeroNets(split);

@@ -9,6 +9,7 @@
 #include "core/allowances.h"
 #include "core/calendar.h"
 #include "core/datafiles.h"
+#include "core/ratetables.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "printing/printjobs.h"
@@ -27,6 +28,7 @@ void resetRuntimeState() {
     resetMessageState();
     resetReportState();
     resetAllowancesState();
+    resetRateTablesState();
     resetCalendarState();
     resetChainingState();
     // No printout stays open, and the ports' routes are read afresh from quib.prt.

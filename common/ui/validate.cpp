@@ -95,8 +95,11 @@ namespace {
 bool firstRecordInSettingsDateForm() {
     if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) != 0) return true;
     char year[5] = {};
+    char currency[4] = {};
     char departureDate[7] = {};
     readField(year);
+    // A report of today's rules has its currency after the year.
+    if (lastFieldEnd() == '^') readField(currency);
     const bool noRecord = fieldFileAtEnd();
     if (!noRecord) readField(departureDate);
     closeDataFile(0);

@@ -7,8 +7,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/calendar.h"
+#include "core/recordtext.h"
 #include "core/report.h"
 #include "console/headless.h"
+#include "core/rulechoice.h"
 #include "core/settings.h"
 #include "tests/common/report_fixture.h"
 #include "ui/validate.h"
@@ -169,6 +172,60 @@ TEST(ReportRecordTest, HandoverKeepsBlankNames) {
     EXPECT_STREQ(reportYear.extension, "96");
     EXPECT_EQ(reportYear.isLeapYear, 1);
     EXPECT_EQ(openFiles.slot[0], nullptr);
+}
+
+// A report of today's rules holds its currency after the year; every reader of
+// this version takes it back, and the annual file takes further records after it.
+// An older version reads the currency as the departure date and stops at its check
+// of the date form ("Datumsformat ist falsch eingestellt!"); its export reports a
+// field more than the line should have. Neither takes the report for a DM trip.
+TEST(ReportRecordTest, TodaysRulesReportCarriesItsCurrencyAfterTheYear) {
+    ScratchDir dir;
+    const WorkingIn here(dir);
+    minimalReport();
+    exact(report.year, "2026");
+    setReportRules(report, YearRules::today);
+    appendRecord(report);
+    const std::string stored = dir.read("quib.26");
+    EXPECT_EQ(stored, "2026^EUR" + minimalRecord.substr(4));
+
+    TravelReport fromText;
+    std::string text = stored;
+    std::erase(text, '\r');
+    EXPECT_EQ(readRecordText(text, fromText).fault, RecordFault::none);
+    EXPECT_TRUE(followsTodaysRules(fromText));
+    EXPECT_STREQ(fromText.stretches[0].startDate, "02.05.");
+    EXPECT_EQ(readRecordText("2026^EUR^X" + text.substr(8), fromText).field, 1);
+
+    minimalReport();
+    exact(report.year, "2026");
+    appendRecord(report);
+    setReportYear("2026");
+    EXPECT_EQ(validateAnnualFileForAppending(), 0);
+    ASSERT_EQ(openAnnualFileForReading(), 0);
+    ASSERT_TRUE(readNextRecord());
+    EXPECT_TRUE(followsTodaysRules(report));
+    EXPECT_STREQ(report.stretches[0].startDate, "02.05.");
+    EXPECT_EQ(report.totalGross, 59.0);
+    ASSERT_TRUE(readNextRecord());
+    EXPECT_FALSE(followsTodaysRules(report));
+    EXPECT_FALSE(readNextRecord());
+    closeDataFile(0);
+
+    ASSERT_EQ(openAnnualFileForReading(), 0);
+    char year[5] = {}, departureDate[7] = {};
+    readField(year);
+    readField(departureDate);  // as the record of 1996 has it
+    closeDataFile(0);
+    EXPECT_FALSE(inSettingsDateForm(departureDate));
+
+    minimalReport();
+    exact(report.year, "2026");
+    setReportRules(report, YearRules::today);
+    writeHandover(report);
+    resetReport(report);
+    readHandover(report);
+    EXPECT_TRUE(followsTodaysRules(report));
 }
 
 struct TotalCase {

@@ -14,13 +14,14 @@ namespace {
 using testing_support::toCp437;
 
 struct Piece {
-    std::string date;   // the departure date as stored (6 bytes into the record)
+    std::string date;   // the departure date as stored (at the start of the second line)
     std::string label;  // tells the records apart
     bool endMark = true;
+    std::string yearLine = "1996";  // a report of today's rules: its currency after the year
 };
 
 std::string recordOf(const Piece& piece) {
-    return "1996\r\n" + piece.date + "^^^^^^\r\n" + piece.label + (piece.endMark ? toCp437("¡") : "");
+    return piece.yearLine + "\r\n" + piece.date + "^^^^^^\r\n" + piece.label + (piece.endMark ? toCp437("¡") : "");
 }
 
 struct SortCase {
@@ -92,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"jan", "may", "iso", "short", "bad"}, 3},
         SortCase{"ACutOffLastRecordIsKeptLast", "1996", 1,
                  {{"03.05.", "may"}, {"01.01.", "jan"}, {"02.01.", "cut", false}},
-                 {"jan", "may", "cut"}, 1}),
+                 {"jan", "may", "cut"}, 1},
+        SortCase{"ReportsOfTodaysRulesByTheirDate", "2026", 1,
+                 {{"05.03.", "eur", true, "2026^EUR"}, {"02.03.", "dm", true, "2026"}, {"01.03.", "first", true, "2026^EUR"}},
+                 {"first", "dm", "eur"}, 0}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 TEST(SortOrder, CountsEveryDayOfTheYear) {

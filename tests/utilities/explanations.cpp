@@ -102,10 +102,10 @@ TEST(Explanations, DeliveredTextCanBeReadToTheEnd) {
     ScratchDir dir;
     dir.copyPackageData();
     std::string pages;
-    for (int page = 0; page < 25; ++page) pages += "{PgDn}";
+    for (int page = 0; page < 30; ++page) pages += "{PgDn}";
     const auto result = runJob(dir, "5", "n" + pages + "{Snap}{Space}");
     ASSERT_EQ(result.snapshots.size(), 1u);
-    EXPECT_TRUE(screenShows(result.snapshots[0], "muß bestehen; sonst meldet das Programm \"Drucker bereit machen\"."));
+    EXPECT_TRUE(screenShows(result.snapshots[0], "stätte: darauf achtet der Reisende selbst."));
 }
 
 }  // namespace
