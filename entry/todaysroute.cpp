@@ -104,7 +104,7 @@ void showKmCurrencyLabel() {
 void chooseRouteRules() {
     entry.routeYear = presumedYear();
     const YearRules rules = rulesOfYear(effectiveChoice(), entry.routeYear);
-    setReportRules(report, rules);
+    setTodaysRules(report, rules == YearRules::today);
 }
 
 int acceptYearRules(const char* yearText) {
@@ -123,7 +123,7 @@ int acceptYearRules(const char* yearText) {
     }
     const bool today = rules == YearRules::today;
     const bool listChanged = today != followsTodaysRules(report) || (today && entry.routeYear != year);
-    setReportRules(report, rules);
+    setTodaysRules(report, rules == YearRules::today);
     entry.routeYear = year;
     showKmCurrencyLabel();
     if (!today) {

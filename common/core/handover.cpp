@@ -9,7 +9,6 @@
 #include "core/numbers.h"
 #include "core/recordform.h"
 #include "core/report.h"
-#include "core/rulechoice.h"
 #include "files/dosfile.h"
 
 namespace {
@@ -36,7 +35,7 @@ std::string fieldTerminators(std::string_view text) {
 // The terminators of a record of today's rules: its currency follows the year.
 std::string todaysRulesTerminators() {
     TravelReport todays;
-    setReportRules(todays, YearRules::today);
+    setTodaysRules(todays, true);
     return fieldTerminators(formatRecord(todays, RecordVariant::keeping));
 }
 

@@ -8,7 +8,6 @@
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 #include "core/recordform.h"
-#include "core/rulechoice.h"
 #include "core/settings.h"
 #include "files/dosfile.h"
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/fieldtext.h"
 #include "core/numbers.h"
 
 TravelReport report;
@@ -37,3 +38,9 @@ void resetReportState() {
     report = TravelReport{};
     lastInputs = LastInputs{};
 }
+
+bool followsTodaysRules(const TravelReport& r) { return fieldText(r.currency) == "EUR"; }
+
+void setTodaysRules(TravelReport& r, bool todays) { storeText(r.currency, todays ? "EUR" : ""); }
+
+const char* currencyOf(const TravelReport& r) { return followsTodaysRules(r) ? "EUR" : "DM"; }

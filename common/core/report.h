@@ -131,4 +131,11 @@ void readLastInputs();
 // when nothing is remembered; after 9999 it starts again at 1).
 void nextReportNumber(char (&number)[5]);
 
+// The report was entered under today's rules (its `currency` is "EUR"): its amounts
+// are EUR. setTodaysRules marks it for today's rules or for those of 1996.
+bool followsTodaysRules(const TravelReport& r);
+void setTodaysRules(TravelReport& r, bool todays);
+// The name of the currency of the report's amounts: "EUR" or "DM".
+const char* currencyOf(const TravelReport& r);
+
 void resetReportState();

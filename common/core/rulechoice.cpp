@@ -40,14 +40,6 @@ YearRules rulesOfYear(RuleChoice choice, long year) {
     return year < firstYearOfTodaysRules ? YearRules::none : YearRules::today;
 }
 
-bool followsTodaysRules(const TravelReport& r) { return fieldText(r.currency) == euro; }
-
-void setReportRules(TravelReport& r, YearRules rules) {
-    storeText(r.currency, rules == YearRules::today ? euro : std::string_view());
-}
-
-const char* currencyOf(const TravelReport& r) { return followsTodaysRules(r) ? "EUR" : "DM"; }
-
 double convertAmount(double amount, bool fromEuro, bool toEuro) {
     if (fromEuro == toEuro) return amount;
     return toEuro ? amount / dmPerEuro : amount * dmPerEuro;

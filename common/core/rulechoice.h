@@ -3,9 +3,9 @@
 // 1 Jan 2020 on, in EUR (core/todaysrules.h). The data file quib.reg chooses: absent
 // or "DM", every trip takes the 1996 rules; "EUR", a trip departing from 2020 on
 // takes today's rules, one before 2002 the 1996 rules, and one of 2002 to 2019 has
-// no rules in the package. A report carries the set it was entered under in its
-// `currency` ("EUR" or empty), so a saved report is always computed the same way,
-// whatever quib.reg says later.
+// no rules in the package. A report carries the set it was entered under
+// (followsTodaysRules of core/report.h), so a saved report is always computed the
+// same way, whatever quib.reg says later.
 #pragma once
 
 #include "core/report.h"
@@ -22,14 +22,6 @@ YearRules rulesOfYear(RuleChoice choice, long year);
 
 // The first and last year without rules under "EUR".
 inline constexpr long firstYearWithoutRules = 2002, lastYearWithoutRules = 2019;
-
-// The report was entered under today's rules: its amounts are EUR.
-bool followsTodaysRules(const TravelReport& r);
-// Marks the report for the rules of its year: "EUR" or empty.
-void setReportRules(TravelReport& r, YearRules rules);
-
-// The name of the currency of the report's amounts: "EUR" or "DM".
-const char* currencyOf(const TravelReport& r);
 
 // The fixed rate at which DM turned into EUR.
 inline constexpr double dmPerEuro = 1.95583;

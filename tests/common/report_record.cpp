@@ -184,7 +184,7 @@ TEST(ReportRecordTest, TodaysRulesReportCarriesItsCurrencyAfterTheYear) {
     const WorkingIn here(dir);
     minimalReport();
     exact(report.year, "2026");
-    setReportRules(report, YearRules::today);
+    setTodaysRules(report, true);
     appendRecord(report);
     const std::string stored = dir.read("quib.26");
     EXPECT_EQ(stored, "2026^EUR" + minimalRecord.substr(4));
@@ -221,7 +221,7 @@ TEST(ReportRecordTest, TodaysRulesReportCarriesItsCurrencyAfterTheYear) {
 
     minimalReport();
     exact(report.year, "2026");
-    setReportRules(report, YearRules::today);
+    setTodaysRules(report, true);
     writeHandover(report);
     resetReport(report);
     readHandover(report);

@@ -93,7 +93,7 @@ TravelReport reportOf(const TodaysCase& c) {
     TravelReport r;
     resetReport(r);
     exact(r.year, c.year);
-    setReportRules(r, YearRules::today);
+    setTodaysRules(r, true);
     for (int i = 0; i < 2; ++i) {
         if (c.stops[i].country == nullptr) continue;
         typed(r.stretches[i].country, c.stops[i].country);

@@ -13,7 +13,7 @@ inline TravelReport parisTrip2026(std::string_view number, std::string_view brea
     TravelReport r;
     resetReport(r);
     exact(r.year, "2026");
-    setReportRules(r, YearRules::today);
+    setTodaysRules(r, true);
     exact(r.number, number);
     typed(r.destination, "Paris");
     typed(r.purpose, "Messe");
