@@ -11,7 +11,6 @@
 #include "core/recordtext.h"
 #include "core/report.h"
 #include "console/headless.h"
-#include "core/rulechoice.h"
 #include "core/settings.h"
 #include "tests/common/report_fixture.h"
 #include "ui/validate.h"

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/report.h"
-#include "core/rulechoice.h"
 #include "tests/support/support.h"
 
 namespace testing_support {
