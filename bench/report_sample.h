@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "console/cp437.h"
 #include "core/report.h"
 #include "core/settings.h"

@@ -10,6 +10,7 @@
 #include "core/report.h"
 #include "core/settings.h"
 #include "entry/state.h"
+#include "ui/countrylist.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
 #include "ui/screen.h"

@@ -5,7 +5,7 @@
 
 #include "core/allowances.h"
 #include "console/cp437.h"
-#include "core/dates.h"
+#include "ui/dates.h"
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 #include "core/report.h"

@@ -7,7 +7,7 @@
 #include "ui/abort.h"
 #include "console/cp437.h"
 #include "core/allowances.h"
-#include "core/dates.h"
+#include "ui/dates.h"
 #include "core/fieldtext.h"
 #include "core/report.h"
 #include "core/settings.h"

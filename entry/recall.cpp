@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/allowances.h"
-#include "core/dates.h"
+#include "ui/dates.h"
 #include "core/fieldtext.h"
 #include "core/report.h"
 #include "entry/page1.h"

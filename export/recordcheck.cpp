@@ -4,39 +4,12 @@
 #include <span>
 
 #include "core/allowances.h"
-#include "core/dates.h"
-#include "core/numbers.h"
+#include "core/parse.h"
 #include "core/recordform.h"
 #include "core/settings.h"
 #include "export/encoding.h"
-#include "ui/validate.h"
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A number as the decimal conversion reads it in full: blanks, sign, digits with one
-// point, an exponent, blanks; nothing else. A blank field (a count not filled in)
-// reads as 0 and passes.
-bool isNumberText(const char* text) {
-    const char* c = text;
-    while (*c == ' ') ++c;
-    if (*c == '\0') return true;
-    if (*c == '-' || *c == '+') ++c;
-    int digits = 0;
-    for (; isDigit(*c); ++c) ++digits;
-    if (*c == '.')
-        for (++c; isDigit(*c); ++c) ++digits;
-    if (digits == 0) return false;
-    if (*c == 'e' || *c == 'E') {
-        ++c;
-        if (*c == '-' || *c == '+') ++c;
-        if (!isDigit(*c)) return false;
-        while (isDigit(*c)) ++c;
-    }
-    while (*c == ' ') ++c;
-    return *c == '\0';
-}
 
 // The record's number of a field, found by its place in the report.
 int fieldNumber(TravelReport& r, const char* field) {
@@ -61,28 +34,21 @@ bool fail(Checker& c, const char* field, const std::string& problem) {
 
 bool number(Checker& c, const char* field) { return isNumberText(field) || fail(c, field, "keine Zahl:"); }
 
+DateForm formOf(const Checker& c) { return {settings.dottedDateFormat != 0, isLeapYearText(c.r.year)}; }
+
 // dd.mm. or mm-dd as the settings say, a day that the month of the year has.
 bool date(Checker& c, const char* field) {
-    const std::string_view text(field);
     const bool german = settings.dottedDateFormat != 0;
-    const bool formOk = german ? text.size() == 6 && text[2] == '.' && text[5] == '.'
-                               : text.size() == 5 && text[2] == '-';
-    if (!formOk) return fail(c, field, german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
-    for (const std::size_t i : {0, 1, 3, 4})
-        if (!isDigit(text[i])) return fail(c, field, "kein Datum:");
-    const int first = (text[0] - '0') * 10 + (text[1] - '0'), second = (text[3] - '0') * 10 + (text[4] - '0');
-    const int day = german ? first : second, month = german ? second : first;
-    if (month < 1 || month > 12 || day < 1 || day > monthLengths[reportYear.isLeapYear ? 1 : 0][month])
-        return fail(c, field, "kein Tag des Jahres:");
-    return true;
+    switch (parseStoredDayMonth(field, formOf(c)).problem) {
+    case DateProblem::none: return true;
+    case DateProblem::form: return fail(c, field, german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
+    case DateProblem::digits: return fail(c, field, "kein Datum:");
+    default: return fail(c, field, "kein Tag des Jahres:");
+    }
 }
 
 bool time(Checker& c, const char* field) {
-    const std::string_view text(field);
-    const bool ok = text.size() == 5 && text[2] == '.' && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[3]) &&
-                    isDigit(text[4]) && (text[0] - '0') * 10 + (text[1] - '0') <= 24 &&
-                    (text[3] - '0') * 10 + (text[4] - '0') <= 59;
-    return ok || fail(c, field, "keine Uhrzeit hh.mm:");
+    return parseStoredTime(field).problem == TimeProblem::none || fail(c, field, "keine Uhrzeit hh.mm:");
 }
 
 bool flag(Checker& c, const char* field) {
@@ -90,9 +56,7 @@ bool flag(Checker& c, const char* field) {
 }
 
 bool checkYear(Checker& c, const std::string& year) {
-    if (c.r.year != year) return fail(c, c.r.year, "gehört nicht in die Jahresdatei " + year + ":");
-    setReportYear(c.r.year);
-    return true;
+    return c.r.year == year || fail(c, c.r.year, "gehört nicht in die Jahresdatei " + year + ":");
 }
 
 // The used stretches: dates in order, rates and meal counts numbers. The day

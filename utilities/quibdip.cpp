@@ -2,9 +2,9 @@
 #include "utilities/quibdip.h"
 
 #include "core/chaining.h"
-#include "core/countries.h"
 #include "core/numbers.h"
 #include "startup/startup.h"
+#include "ui/countrylist.h"
 #include "ui/messages.h"
 #include "utilities/backup.h"
 #include "utilities/explanations.h"

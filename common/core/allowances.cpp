@@ -10,9 +10,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "core/fieldtext.h"
 #include "core/numbers.h"
+#include "core/parse.h"
 #include "core/settings.h"
 
 TripFigures trip;
@@ -73,15 +74,11 @@ double lessMeals(double perDiem, const StretchFigures& s) {
     return perDiem - breakfastShare * s.rate * s.breakfasts - mainMealShare * s.rate * s.mainMeals;
 }
 
-int dayNumberOf(char* dayMonth) {
-    readDayMonth(dayMonth, TextSource::stored);
-    return dates.dayOfYear;
+int dayNumberOf(const char* dayMonth) {
+    return storedDayOfYear(dayMonth, dateFormInUse());
 }
 
-double hoursOf(char* time) {
-    readTime(time, TextSource::stored);
-    return dates.timeInHours;
-}
+double hoursOf(const char* time) { return storedTimeInHours(time); }
 
 int countExpenseLines() {
     int count = 0;

@@ -6,6 +6,7 @@
 
 #include "console/cp437.h"
 #include "console/system.h"
+#include "core/datafiles.h"
 #include "core/settings.h"
 
 DateState dates;
@@ -23,6 +24,8 @@ const char* const weekdayNames[7] = {
 bool germanDateForm() { return settings.dottedDateFormat != 0; }
 
 int dateWidth() { return germanDateForm() ? 6 : 5; }
+
+DateForm dateFormInUse() { return {germanDateForm(), reportYear.isLeapYear != 0}; }
 
 bool inSettingsDateForm(const char* storedDayMonth) {
     return std::strlen(storedDayMonth) > 2 && storedDayMonth[2] == (germanDateForm() ? '.' : '-');

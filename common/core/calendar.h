@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/parse.h"
+
 struct DateState {
     std::int16_t dayOfYear = 0;  // of the last successful readDayMonth
     double timeInHours = 0.0;    // of the last successful readTime
@@ -23,6 +25,8 @@ extern const char* const weekdayNames[7];
 bool germanDateForm();
 // 6 in the German form ("tt.mm.jj"), 5 in the ISO form.
 int dateWidth();
+// The form of the settings in the year of the annual file in use (reportYear).
+DateForm dateFormInUse();
 // True when a stored day-and-month text has the form of the settings: "." at its
 // third place in the German form (dd.mm.), "-" in the ISO form (mm-dd). Records of
 // the other form must not meet in one annual file.

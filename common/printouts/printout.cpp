@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "core/allowances.h"
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "core/numbers.h"
 #include "core/report.h"
 #include "core/settings.h"

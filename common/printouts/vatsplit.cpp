@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/allowances.h"
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "printouts/printer.h"

@@ -14,7 +14,7 @@
 
 #include "core/allowances.h"
 #include "console/headless.h"
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "lists/listwork.h"
