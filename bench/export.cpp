@@ -12,7 +12,6 @@
 #include <string>
 
 #include "bench/report_sample.h"
-#include "core/allowances.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "export/exporter.h"
@@ -100,8 +99,6 @@ void exportAs(benchmark::State& state, ExportFormat format) {
     std::FILE* out = std::fopen("/dev/null", "w");
     const std::tm now{};
     for (auto _ : state) {
-        resetSettingsState();
-        resetAllowancesState();
         std::string messages;
         if (exportAnnualFile(options, out, messages, now) != exitExported) state.SkipWithError(messages.c_str());
     }

@@ -4,9 +4,9 @@
 #include "entry/flow.h"
 
 #include "console/cp437.h"
-#include "core/allowances.h"
 #include "core/chaining.h"
 #include "core/fieldtext.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "entry/expenses.h"
@@ -22,7 +22,6 @@ namespace {
 
 void prepareReport(EntryMode mode) {
     resetEntryState();
-    trip = TripFigures{};
     resetReport(report);
     if (mode == EntryMode::handedOver) {
         entry.showStored = 1;
@@ -125,6 +124,5 @@ void printCurrentReport() {
     drawBox(16, 10, 28, 4, 0, colours.box);
     putText(17, 12, "Abrechnung wird gedruckt", colours.box);
     putText(18, 16, "Bitte warten", colours.box);
-    computeReportFigures();
-    if (!printReport()) tellNotPrinted();
+    if (!printReport(report, computeReportFigures(report, programFigureInputs()))) tellNotPrinted();
 }

@@ -86,7 +86,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
     }
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     storeText(report.stretches[0].startDate, lineEdit.inputBuffer);
-    trip.startDay[0] = dates.dayOfYear;
+    entry.figures.trip.startDay[0] = dates.dayOfYear;
     showAccepted(place);
     return departureTimeField;
 }
@@ -94,7 +94,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
 int acceptDepartureTime(char* text, const FieldPlace& place) {
     if (readTime(text, TextSource::typed)) return stayOnField;
     storeText(report.departureTime, lineEdit.inputBuffer);
-    trip.departureHours = dates.timeInHours;
+    entry.figures.trip.departureHours = dates.timeInHours;
     showAccepted(place);
     return firstNewCountryField;
 }
@@ -120,7 +120,7 @@ int acceptMealCount(int field, char* text, const FieldPlace& place) {
         storeText(stretch.mainMeals, text);
     }
     showAccepted(place);
-    if (!isBreakfastField(field) && stretchOfMealField(field) == trip.extraCountries) return completeField;
+    if (!isBreakfastField(field) && stretchOfMealField(field) == entry.figures.trip.extraCountries) return completeField;
     return field + 1;
 }
 

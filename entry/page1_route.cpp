@@ -51,6 +51,7 @@ void clearRouteFrom(int first) {
 
 // Left after 18.00, back before 06.00 on the next day, in the home country.
 bool mayBeOneDayTrip() {
+    const TripFigures& trip = entry.figures.trip;
     return trip.returnDay == trip.startDay[0] + 1 && trip.departureHours > 18.0 && trip.returnHours < 6.0 &&
            entry.domestic;
 }
@@ -86,10 +87,13 @@ bool overnightAllowanceIsPossible() {
 
 namespace page1 {
 
-bool isSameDayReturn() { return trip.returnDay == trip.startDay[0]; }
+bool isSameDayReturn() {
+    const TripFigures& trip = entry.figures.trip;
+    return trip.returnDay == trip.startDay[0];
+}
 
 int acceptDepartureCountry(char* text) {
-    trip.extraCountries = 0;
+    entry.figures.trip.extraCountries = 0;
     entry.domestic = 0;
     // The route is entered again: whether it is a one-day trip is asked anew.
     setOneDayTrip('n');
@@ -104,12 +108,12 @@ int acceptDepartureCountry(char* text) {
 
 int acceptNewCountry(int field, char* text, const FieldPlace& place) {
     if (isBlankText(text)) {
-        clearRouteFrom(trip.extraCountries + 1);
+        clearRouteFrom(entry.figures.trip.extraCountries + 1);
         return returnDateField;
     }
-    ++trip.extraCountries;
+    ++entry.figures.trip.extraCountries;
     if (lookupCountry(std::string_view(text, countryWidth), stretchOfRouteField(field), place.row, place.column)) {
-        --trip.extraCountries;
+        --entry.figures.trip.extraCountries;
         return stayOnField;
     }
     return field + 1;
@@ -118,18 +122,19 @@ int acceptNewCountry(int field, char* text, const FieldPlace& place) {
 int acceptStretchDate(int field, char* text, const FieldPlace& place) {
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     const int stretch = stretchOfRouteField(field);
-    if (dates.dayOfYear <= trip.startDay[stretch - 1]) {
+    if (dates.dayOfYear <= entry.figures.trip.startDay[stretch - 1]) {
         showMessage("Datum muß später als letztes Datum sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.stretches[stretch].startDate, lineEdit.inputBuffer);
-    trip.startDay[stretch] = dates.dayOfYear;
+    entry.figures.trip.startDay[stretch] = dates.dayOfYear;
     showAccepted(place);
     return field + 1;
 }
 
 // "e" proposes the start date of the last stretch (a return on that day), "h" today.
 int acceptReturnDate(char* text, const FieldPlace& place) {
+    TripFigures& trip = entry.figures.trip;
     const Stretch& last = report.stretches[trip.extraCountries];
     if (holdsLetter(text, 'e')) {
         proposeInField(place, fieldText(last.startDate));
@@ -158,12 +163,12 @@ int acceptReturnTime(char* text, const FieldPlace& place) {
         showMessage("Rückkehr um 00.00 Uhr ist sinnlos"_cp, MessagePlace::bottom);
         return stayOnField;
     }
-    if (isSameDayReturn() && hours <= trip.departureHours) {
+    if (isSameDayReturn() && hours <= entry.figures.trip.departureHours) {
         showMessage("Rückkehr kann nicht vor Abreise sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.returnTime, lineEdit.inputBuffer);
-    trip.returnHours = hours;
+    entry.figures.trip.returnHours = hours;
     showAccepted(place);
     const bool wasOneDayTrip = report.oneDayTrip[0] == 'j';
     setOneDayTrip('n');

@@ -3,7 +3,7 @@
 // file record by record. Output is written in large pieces as it is made.
 #include "export/exporter.h"
 
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "core/recordform.h"
 #include "core/recordtext.h"
 #include "core/settings.h"
@@ -28,6 +28,9 @@ struct Run {
     CsvForm csv{};
     BookingAccounts accounts{};
     DatevBatch batch{};
+    // What the reports' figures are computed with: the run's own, read once.
+    Settings configured{};
+    FactorTable factors{};
 };
 
 // Writes the pending output once there is a good piece of it, or all of it.
@@ -49,8 +52,8 @@ bool prepare(Run& run) {
         }
         closeDataFile(0);
     }
-    readSettingsFile();
-    loadFactorTable();
+    readSettingsFile(run.configured);
+    run.factors = readFactorTable();
     std::string problem;
     if (run.options.format == ExportFormat::datev && !readAccounts(run.accounts, problem)) {
         run.messages += problem + "\n";
@@ -131,25 +134,28 @@ void exportRecords(Run& run, AnnualFileReader& reader) {
     ReportRow row;
     const bool reportTable = run.options.format == ExportFormat::csv && !run.options.expenses;
     const RowDetail detail = reportTable ? RowDetail::report : RowDetail::everything;
-    // Each record is read into the runtime's report and computed there, as for its
-    // printout; the computation is safe on any field texts, so it may come first.
+    // Each record is computed as for its printout; the computation is safe on any
+    // field texts, so it may come first.
+    const FigureInputs inputs{&run.configured, &run.factors};
+    TravelReport stored;
     long nextLine = 1;
     while (nextRecord(reader, record)) {
-        const RecordReading reading = readRecordText(record.text, report);
+        const RecordReading reading = readRecordText(record.text, stored);
         const long firstLine = nextLine;
         nextLine += reading.lineEnds;
         if (reading.fault != RecordFault::none) {
             reportDamage(run, record, firstLine, reading.field, structureProblem(reading.fault));
             continue;
         }
-        setReportYear(report.year);
-        computeReportFigures();
-        const FieldFault fault = checkRecord(report, run.options.year);
+        const ReportFigures figures = computeReportFigures(stored, inputs);
+        // A per diem set to zero is exported without meal deductions, as it is printed.
+        dropMealsOfZeroedPerDiem(stored);
+        const FieldFault fault = checkRecord(stored, figures.trip, run.configured, run.options.year);
         if (fault.field != 0) {
             reportDamage(run, record, firstLine, fault.field, fault.problem);
             continue;
         }
-        fillReportRow(report, record.position, detail, row);
+        fillReportRow(stored, figures, record.position, detail, row);
         writeRow(run, row);
     }
 }

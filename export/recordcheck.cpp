@@ -3,18 +3,16 @@
 
 #include <span>
 
-#include "core/allowances.h"
 #include "core/parse.h"
 #include "core/recordform.h"
-#include "core/settings.h"
 #include "export/encoding.h"
 
 namespace {
 
 // The record's number of a field, found by its place in the report.
-int fieldNumber(TravelReport& r, const char* field) {
+int fieldNumber(const TravelReport& r, const char* field) {
     int index = 0, found = 0;
-    forEachRecordField(r, [&](std::span<char> buffer, char) {
+    forEachRecordField(r, [&](std::span<const char> buffer, char) {
         ++index;
         if (buffer.data() == field) found = index;
     });
@@ -23,7 +21,8 @@ int fieldNumber(TravelReport& r, const char* field) {
 
 // The record under check and its first fault.
 struct Checker {
-    TravelReport& r;
+    const TravelReport& r;
+    DateForm form;
     FieldFault fault{};
 };
 
@@ -34,14 +33,12 @@ bool fail(Checker& c, const char* field, const std::string& problem) {
 
 bool number(Checker& c, const char* field) { return isNumberText(field) || fail(c, field, "keine Zahl:"); }
 
-DateForm formOf(const Checker& c) { return {settings.dottedDateFormat != 0, isLeapYearText(c.r.year)}; }
-
 // dd.mm. or mm-dd as the settings say, a day that the month of the year has.
 bool date(Checker& c, const char* field) {
-    const bool german = settings.dottedDateFormat != 0;
-    switch (parseStoredDayMonth(field, formOf(c)).problem) {
+    switch (parseStoredDayMonth(field, c.form).problem) {
     case DateProblem::none: return true;
-    case DateProblem::form: return fail(c, field, german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
+    case DateProblem::form:
+        return fail(c, field, c.form.german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
     case DateProblem::digits: return fail(c, field, "kein Datum:");
     default: return fail(c, field, "kein Tag des Jahres:");
     }
@@ -64,7 +61,7 @@ bool checkYear(Checker& c, const std::string& year) {
 bool checkStretches(Checker& c, const TripFigures& figures) {
     int previousDay = 0;
     for (int i = 0; i <= figures.extraCountries; ++i) {
-        Stretch& s = c.r.stretches[i];
+        const Stretch& s = c.r.stretches[i];
         if (!date(c, s.startDate)) return false;
         if (figures.startDay[i] < previousDay) return fail(c, s.startDate, "liegt vor dem Beginn des Landes davor:");
         previousDay = figures.startDay[i];
@@ -85,8 +82,9 @@ bool checkAmounts(Checker& c, int expenseLines) {
 
 }  // namespace
 
-FieldFault checkRecord(TravelReport& r, const std::string& year) {
-    Checker c{r};
+FieldFault checkRecord(const TravelReport& r, const TripFigures& trip, const Settings& configured,
+                       const std::string& year) {
+    Checker c{r, {configured.dottedDateFormat != 0, isLeapYearText(r.year)}};
     checkYear(c, year) && checkStretches(c, trip) && time(c, r.departureTime) &&
         time(c, r.returnTime) && checkAmounts(c, trip.expenseLineCount) && flag(c, r.overnightAllowance) &&
         flag(c, r.perDiemZeroed) && flag(c, r.oneDayTrip);

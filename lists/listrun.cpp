@@ -41,15 +41,17 @@ void startListRun(ListKind kind) {
     listRun.page.heading = listRun.titles.list;
 }
 
-double drivenDistance() { return textToDouble(report.kmAtReturn) - textToDouble(report.kmAtDeparture); }
+double drivenDistance(const TravelReport& listed) {
+    return textToDouble(listed.kmAtReturn) - textToDouble(listed.kmAtDeparture);
+}
 
-int wholeDrivenKm() { return int(std::clamp(drivenDistance(), -9999999.0, 9999999.0)); }
+int wholeDrivenKm(const TravelReport& listed) { return int(std::clamp(drivenDistance(listed), -9999999.0, 9999999.0)); }
 
-void addToListSums() {
-    listRun.sums.gross += report.totalGross;
-    listRun.sums.vat += report.totalVat;
-    listRun.sums.distance += drivenDistance();
-    std::snprintf(listRun.lastReturnDate, sizeof listRun.lastReturnDate, "%s", report.returnDate);
+void addToListSums(const TravelReport& listed) {
+    listRun.sums.gross += listed.totalGross;
+    listRun.sums.vat += listed.totalVat;
+    listRun.sums.distance += drivenDistance(listed);
+    std::snprintf(listRun.lastReturnDate, sizeof listRun.lastReturnDate, "%s", listed.returnDate);
     listRun.anyListed = true;
 }
 

@@ -2,6 +2,7 @@
 // and its VAT table; one program-wide record, cleared when a list starts.
 #pragma once
 
+#include "core/report.h"
 #include "printouts/printout.h"
 #include "lists/listvat.h"
 #include "lists/listwork.h"
@@ -33,12 +34,12 @@ extern ListRun listRun;
 // Clears the state and builds the titles of the list from the selected year and
 // (for the month list) month.
 void startListRun(ListKind kind);
-// Adds the current report to the sums and remembers its return date.
-void addToListSums();
-// The km driven on the current report's trip, and as the whole number of a list
-// line (a damaged record's figure kept in range).
-double drivenDistance();
-int wholeDrivenKm();
+// Adds the listed report to the sums and remembers its return date.
+void addToListSums(const TravelReport& listed);
+// The km driven on the report's trip, and as the whole number of a list line (a
+// damaged record's figure kept in range).
+double drivenDistance(const TravelReport& listed);
+int wholeDrivenKm(const TravelReport& listed);
 // True when one traveller is listed (the name and department of the selection).
 bool oneTravellerListed();
 // True when the name columns are printed: several travellers, all of them listed.

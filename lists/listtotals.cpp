@@ -68,7 +68,7 @@ void printListTotals() {
     printWideDoubleLine();
     if (settings.vatSplit && !listRun.vat.overflow) {
         buildVatSplitLines(listRun.vat.table);
-        printVatSplit(VatSplitMode::list, listRun.vat.table, &listRun.page);
+        printListVatSplit(listRun.vat.table, listRun.page);
     }
     printFormFeed();
 }

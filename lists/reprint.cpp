@@ -2,7 +2,7 @@
 #include "lists/reprint.h"
 
 #include "console/cp437.h"
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "core/settings.h"
 #include "lists/match.h"
 #include "printouts/printer.h"
@@ -20,9 +20,8 @@ void sayNotPrinted() {
 
 }  // namespace
 
-bool printStoredReport() {
-    computeReportFigures();
-    if (printReport()) return true;
+bool printStoredReport(const TravelReport& stored) {
+    if (printReport(stored, computeReportFigures(stored, programFigureInputs()))) return true;
     sayNotPrinted();
     return false;
 }
@@ -37,7 +36,7 @@ void printAllReports() {
         if (waitPrinterReady() != 0) break;
         // The reports of one run are one printout: one PDF file, one queue job.
         if (!inJob) inJob = beginPrintJob(PrintJobKind::reportBatch);
-        if (!printStoredReport()) break;
+        if (!printStoredReport(report)) break;
     }
     if (inJob && !endPrintJob()) sayNotPrinted();
     closeDataFile(0);

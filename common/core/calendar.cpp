@@ -11,11 +11,6 @@
 
 DateState dates;
 
-const std::uint8_t monthLengths[2][13] = {
-    {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-    {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-};
-
 const char* const weekdayNames[7] = {
     "   Sonntag"_cp.data(),  "    Montag"_cp.data(), "  Dienstag"_cp.data(), "  Mittwoch"_cp.data(),
     "Donnerstag"_cp.data(), "   Freitag"_cp.data(), "   Samstag"_cp.data(),

@@ -18,7 +18,6 @@ struct DateState {
 };
 extern DateState dates;
 
-extern const std::uint8_t monthLengths[2][13];
 extern const char* const weekdayNames[7];
 
 // The German form "tt.mm.jj" of the settings, else the ISO form "jj-mm-tt".

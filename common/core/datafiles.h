@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/parse.h"
+
 // The three open-file slots; readField reads from slot 0.
 struct OpenFiles {
     std::FILE* slot[3] = {};
@@ -48,10 +50,6 @@ template <std::size_t N>
 void readField(char (&buffer)[N]) { readField(std::span<char>(buffer, N)); }
 // True when the file in slot 0 has no byte left (a field read has hit the end).
 bool fieldFileAtEnd();
-
-// The years an annual file may be named after (quib.80 ... quib.79).
-inline constexpr long firstAcceptedYear = 1980;
-inline constexpr long lastAcceptedYear = 2079;
 
 void setReportYear(std::string_view yearText);
 

@@ -8,7 +8,7 @@
 #include "core/report.h"
 #include "core/settings.h"
 
-// Everything a report's figures depend on besides the report itself.
+// Everything a report's figures depend on besides the report itself; both are set.
 struct FigureInputs {
     const Settings* settings = nullptr;    // the date form of the stored dates, km money
     const FactorTable* factors = nullptr;  // the partial-day factors of quib.fkt
@@ -25,3 +25,19 @@ struct ReportFigures {
 // fields: allowances, the per diem zeroed when the report says so, the expense
 // results and the grand totals.
 ReportFigures computeReportFigures(const TravelReport& report, const FigureInputs& inputs);
+
+// Day numbers, hours, z and the expense line count from the stored texts of the
+// report (dates and times read without checks, in the date form of the settings and
+// the calendar of the report's year).
+TripFigures deriveTripFigures(const TravelReport& report, const FigureInputs& inputs);
+
+// A per diem set to zero takes its meal deductions with it: the meal counts of a
+// report that says so are emptied, as the entry's answer "s" empties them.
+void dropMealsOfZeroedPerDiem(TravelReport& report);
+
+// The inputs of the interactive programs: their settings and quib.fkt, read when a
+// report's figures are first needed in the run. A missing or damaged quib.fkt ends
+// the program then, through the file failure naming it.
+FigureInputs programFigureInputs();
+// Forgets the factors read, so that the next need reads quib.fkt again.
+void resetFigureInputsState();

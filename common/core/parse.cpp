@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/calendar.h"
-#include "core/datafiles.h"
 #include "core/fieldtext.h"
 #include "core/numbers.h"
+
+const std::uint8_t monthLengths[2][13] = {
+    {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+    {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+};
 
 namespace {
 
@@ -59,6 +62,11 @@ int twoDigitValue(std::string_view text, std::size_t position) {
     for (std::size_t i = 0; i < 2 && position + i < text.size() && text[position + i] != '\0'; ++i)
         digits[i] = text[position + i];
     return int(textToInteger(digits));
+}
+
+// The number of two places known to hold digits.
+int twoDigits(std::string_view text, std::size_t position) {
+    return (text[position] - '0') * 10 + (text[position + 1] - '0');
 }
 
 // Day number within the year; months outside 1-12 count as far as the table goes.
@@ -178,7 +186,8 @@ DayMonthReading parseStoredDayMonth(std::string_view stored, DateForm form) {
             return reading;
         }
     stored.copy(reading.text, sizeof reading.text - 1);
-    readStoredPlaces(stored, form, reading);
+    reading.day = twoDigits(stored, form.german ? 0 : 3);
+    reading.month = twoDigits(stored, form.german ? 3 : 0);
     checkCalendar(form, reading);
     return reading;
 }
@@ -219,8 +228,8 @@ TimeReading parseStoredTime(std::string_view stored) {
         return reading;
     }
     stored.copy(reading.text, sizeof reading.text - 1);
-    reading.hour = twoDigitValue(stored, 0);
-    reading.minute = twoDigitValue(stored, 3);
+    reading.hour = twoDigits(stored, 0);
+    reading.minute = twoDigits(stored, 3);
     if (reading.hour > 24 || reading.minute > 59) reading.problem = TimeProblem::range;
     else reading.hours = reading.hour + reading.minute * hoursPerMinute;
     return reading;

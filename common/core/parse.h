@@ -4,7 +4,15 @@
 // checks stored records by the same rules.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+// The days of each month (1 to 12) in a common year and in a leap year.
+extern const std::uint8_t monthLengths[2][13];
+
+// The years an annual file may be named after (quib.80 ... quib.79).
+inline constexpr long firstAcceptedYear = 1980;
+inline constexpr long lastAcceptedYear = 2079;
 
 // How day-and-month texts are written, and whether February of their year has 29 days.
 struct DateForm {

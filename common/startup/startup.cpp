@@ -6,9 +6,9 @@
 
 #include "console/console.h"
 #include "console/system.h"
-#include "core/allowances.h"
 #include "core/calendar.h"
 #include "core/datafiles.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "printing/printjobs.h"
@@ -25,7 +25,7 @@ void resetRuntimeState() {
     resetLineEditState();
     resetMessageState();
     resetReportState();
-    resetAllowancesState();
+    resetFigureInputsState();
     resetCalendarState();
     resetChainingState();
     // No printout stays open, and the ports' routes are read afresh from quib.prt.

@@ -34,7 +34,7 @@ TEST(PrinterRoutes, EachPrintoutBecomesAPdfFileInTheFolder) {
     dir.write("quib.prt", "LPT1 pdf ausdrucke\r\n");
     std::filesystem::create_directory(dir.file("ausdrucke"));
     const auto result = runPrintout(dir, [] {
-        const bool first = printReport(), second = printReport();
+        const bool first = printReport(sample, figures), second = printReport(sample, figures);
         platform::exitProcess(first && second ? 0 : 1);
     });
     EXPECT_EQ(result.exitCode, 0);
@@ -53,8 +53,8 @@ TEST(PrinterRoutes, ABatchOfReportsIsOnePdfFile) {
     dir.write("quib.prt", "LPT1 pdf .\r\n");
     runPrintout(dir, [] {
         beginPrintJob(PrintJobKind::reportBatch);
-        printReport();
-        printReport();
+        printReport(sample, figures);
+        printReport(sample, figures);
         platform::exitProcess(endPrintJob() ? 0 : 1);
     });
     const std::string pdf = dir.file(std::string(stamp) + "Abrechnungen.pdf");
@@ -66,7 +66,7 @@ TEST(PrinterRoutes, ASpoolFileGetsTheBytesOfThePrinter) {
     const std::string spooled = printedReport();
     ScratchDir dir;
     dir.write("quib.prt", "Drucker fuer Listen:\r\nLPT1   datei   ausgabe.prn  \r\n");
-    runPrintout(dir, [] { printReport(); });
+    runPrintout(dir, [] { printReport(sample, figures); });
     EXPECT_EQ(dir.read("ausgabe.prn"), spooled);
     EXPECT_FALSE(dir.exists("lpt1.prn"));
 }
@@ -77,7 +77,7 @@ TEST(PrinterRoutes, LinesOfAnotherFormKeepTheStandardRoute) {
     for (const char* line : {"LPT1 pdf", "LPT1 fax nummer", "LPT4 pdf .", "LPT1 standard x", "lpt1 pdf ."}) {
         ScratchDir dir;
         dir.write("quib.prt", std::string(line) + "\r\n");
-        runPrintout(dir, [] { printReport(); });
+        runPrintout(dir, [] { printReport(sample, figures); });
         EXPECT_EQ(dir.read("lpt1.prn"), spooled) << line;
     }
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/allowances.h"
 #include "console/headless.h"
 #include "core/calendar.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "printouts/printer.h"
@@ -24,6 +24,11 @@ namespace printout_fixture {
 
 using testing_support::exact;
 using testing_support::typed;
+
+// The report a test prints and the figures it is printed with, both filled in
+// directly.
+inline TravelReport sample;
+inline ReportFigures figures;
 
 // Settings of a plain printer: no codes, no margin, code page 437, box lines.
 inline void plainSettings() {
@@ -43,37 +48,37 @@ inline void minimalReport() {
     exact(headerLines.line1, "Muster GmbH, Hauptstraße 1");
     exact(headerLines.line2, "80331 München");
     exact(dates.today, "10.05.96");
-    resetReportState();
-    exact(report.year, "1996");
-    typed(report.travellerName, "");
-    typed(report.department, "");
-    typed(report.purpose, "Messebesuch");
-    typed(report.destination, "Hannover");
-    typed(report.stretches[0].country, "Inland");
-    exact(report.stretches[0].startDate, "02.05.");
-    exact(report.departureTime, "08.00");
-    exact(report.returnDate, "03.05.");
-    exact(report.returnTime, "17.30");
-    exact(report.overnightAllowance, "n");
-    exact(report.perDiemZeroed, "n");
-    exact(report.oneDayTrip, "n");
-    for (Stretch& stretch : report.stretches) {
+    sample = TravelReport{};
+    exact(sample.year, "1996");
+    typed(sample.travellerName, "");
+    typed(sample.department, "");
+    typed(sample.purpose, "Messebesuch");
+    typed(sample.destination, "Hannover");
+    typed(sample.stretches[0].country, "Inland");
+    exact(sample.stretches[0].startDate, "02.05.");
+    exact(sample.departureTime, "08.00");
+    exact(sample.returnDate, "03.05.");
+    exact(sample.returnTime, "17.30");
+    exact(sample.overnightAllowance, "n");
+    exact(sample.perDiemZeroed, "n");
+    exact(sample.oneDayTrip, "n");
+    for (Stretch& stretch : sample.stretches) {
         exact(stretch.breakfasts, "  ");
         exact(stretch.mainMeals, "  ");
     }
-    resetAllowancesState();
-    amounts.perDiem[0] = amounts.perDiemTotal = 59.0;
-    report.totalGross = 59.0;
+    figures = ReportFigures{};
+    figures.amounts.perDiem[0] = figures.amounts.perDiemTotal = 59.0;
+    figures.totalGross = 59.0;
 }
 
 // Adds expense row `row` (0-based) with its gross amount and VAT rate (the grand
 // totals are left to the caller).
 inline void addExpense(int row, std::string_view text, double gross, double rate) {
-    typed(report.expenses[row].expenseText, text);
-    amounts.expenseGross[row] = gross;
-    amounts.expenseVatRate[row] = rate;
-    amounts.expenseVat[row] = gross * rate / (100.0 + rate);
-    trip.expenseLineCount = std::max(trip.expenseLineCount, row + 1);
+    typed(sample.expenses[row].expenseText, text);
+    figures.amounts.expenseGross[row] = gross;
+    figures.amounts.expenseVatRate[row] = rate;
+    figures.amounts.expenseVat[row] = gross * rate / (100.0 + rate);
+    figures.trip.expenseLineCount = std::max(figures.trip.expenseLineCount, row + 1);
 }
 
 // Runs body in a headless child in the directory; a printout never crashes.
@@ -93,7 +98,7 @@ inline std::string printedBy(const std::function<void()>& body) {
 
 // The printout of the report as it stands.
 inline std::string printedReport() {
-    return printedBy([] { printReport(); });
+    return printedBy([] { printReport(sample, figures); });
 }
 
 }  // namespace printout_fixture

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/allowances.h"
 #include "console/headless.h"
 #include "console/system.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "entry/pages.h"
@@ -74,6 +74,13 @@ inline void setCountry(int stretch, std::string_view name, std::string_view star
     exact(s.countryVatRate, vat);
 }
 
+// The day numbers and hours of the report into the entry's figures, as page 1 sets
+// them while its fields are taken.
+inline void deriveEntryTripFigures() { entry.figures.trip = deriveTripFigures(report, {.settings = &settings}); }
+
+// The figures of the report as the summary leaves them.
+inline void computeEntryFigures() { entry.figures = computeReportFigures(report, programFigureInputs()); }
+
 // A trip as page 1 leaves it: "Inland" from 2 May 1996 08.00 to 3 May 17.30, no
 // meals deducted, the answers "n" and the exchange rate 1 as resetReport leaves
 // them; the figures derived from it.
@@ -85,7 +92,7 @@ inline void domesticTwoDayTrip() {
     exact(report.departureTime, "08.00");
     exact(report.returnDate, "03.05.");
     exact(report.returnTime, "17.30");
-    deriveTripFigures();
+    deriveEntryTripFigures();
     entry.fieldCounter = 35;  // page 1 is complete
 }
 
@@ -94,7 +101,7 @@ inline void tripIntoFrance() {
     domesticTwoDayTrip();
     setCountry(1, "Frankreich", "03.05.", " 78.00", " 60.00", "  0.00");
     exact(report.returnDate, "05.05.");
-    deriveTripFigures();
+    deriveEntryTripFigures();
 }
 
 // 350 km at 0.52 DM with 15 % VAT: 182.00 DM km money.

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/allowances.h"
 #include "console/headless.h"
 #include "core/calendar.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "lists/listwork.h"
@@ -97,7 +97,12 @@ inline void fillReport(const Listed& listed) {
 // quib.fkt when the totals are worked out).
 inline std::string recordOf(const Listed& listed) {
     fillReport(listed);
-    if (listed.computed || !listed.expenses.empty()) computeReportFigures();
+    if (listed.computed || !listed.expenses.empty()) {
+        const FactorTable factors = readFactorTable();
+        const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
+        report.totalGross = figures.totalGross;
+        report.totalVat = figures.totalVat;
+    }
     return onDisk(formatRecord(report, RecordVariant::emptying));
 }
 
