@@ -27,16 +27,17 @@ std::string_view rememberedText(int field) {
     case kmReturnField: return fieldText(lastInputs.kmAtReturn);
     case kmRateField: return fieldText(lastInputs.kmRate);
     case kmVatField: return fieldText(lastInputs.kmVatRate);
-    case departureCountryField: return fieldText(lastInputs.country[0]);
+    case departureCountryField: return fieldText(lastInputs.stretches[0].country);
     case yearField: return fieldText(lastInputs.year);
     case departureTimeField: return fieldText(lastInputs.departureTime);
     case returnTimeField: return fieldText(lastInputs.returnTime);
     case overnightField: return fieldText(lastInputs.overnightAllowance);
     default: break;
     }
-    if (isNewCountryField(field)) return fieldText(lastInputs.country[stretchOfRouteField(field)]);
+    if (isNewCountryField(field)) return fieldText(lastInputs.stretches[stretchOfRouteField(field)].country);
     const int stretch = stretchOfMealField(field);
-    return isBreakfastField(field) ? fieldText(lastInputs.breakfasts[stretch]) : fieldText(lastInputs.mainMeals[stretch]);
+    const Stretch& remembered = lastInputs.stretches[stretch];
+    return isBreakfastField(field) ? fieldText(remembered.breakfasts) : fieldText(remembered.mainMeals);
 }
 
 // The proposed date is shown in the field being edited; in the five-character form
