@@ -12,7 +12,7 @@ namespace {
 using namespace report_sample;
 
 void computeAllAmounts(benchmark::State& state) {
-    fullReport();
+    setUpFullReport();
     ScratchCurrentDirectory directory;
     writeFactorFile();
     const FactorTable factors = readFactorTable();

@@ -26,7 +26,7 @@ constexpr int annualFileRecords = 100000;
 // quib.96 with the records numbered 1 to 9999 over and over, and the settings, the
 // factors and the accounts the export reads.
 void writeDataDirectory() {
-    fullReport();
+    setUpFullReport();
     std::string records;
     for (int i = 1; i <= annualFileRecords; ++i) {
         std::snprintf(report.number, sizeof report.number, "%d", i % 9999 + 1);

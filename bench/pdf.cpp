@@ -86,7 +86,7 @@ BENCHMARK(peakHeapOfARendering)->Arg(20)->Arg(400)->Unit(benchmark::kMillisecond
 // (fsync, a device cost) and named.
 void printOneReportToPdf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    fullReport();
+    setUpFullReport();
     fullPrinterSettings();
     writeFactorFile();
     const FactorTable factors = readFactorTable();

@@ -20,7 +20,7 @@ using namespace report_sample;
 // In the scratch directory: the sample report, every printer setting on, and the
 // figures computed from the report as the entry flow hands them to the printout.
 ReportFigures prepareFullPrintout() {
-    fullReport();
+    setUpFullReport();
     fullPrinterSettings();
     writeFactorFile();
     const FactorTable factors = readFactorTable();

@@ -1,4 +1,4 @@
-// Shared by the printer and printout tests: a small report filled in directly, and
+// Shared by the printer and printout tests: the small sample report, and
 // printing inside a headless run whose current directory is a scratch directory,
 // so that the printout lands in its lpt1.prn.
 #pragma once
@@ -18,6 +18,7 @@
 #include "printouts/printer.h"
 #include "printouts/printout.h"
 #include "tests/support/headless_runs.h"
+#include "tests/support/sample_reports.h"
 #include "tests/support/support.h"
 
 namespace printout_fixture {
@@ -42,30 +43,14 @@ inline void plainSettings() {
     buildMarginText();
 }
 
-// A two-day trip in one country, no deductions, no km, no expenses: per diem only.
+// The two-day trip in one country of the sample reports, no deductions, no km, no
+// expenses: per diem only, 59 DM as the figures say.
 inline void minimalReport() {
     plainSettings();
     exact(headerLines.line1, "Muster GmbH, Hauptstraße 1");
     exact(headerLines.line2, "80331 München");
     exact(dates.today, "10.05.96");
-    sample = TravelReport{};
-    exact(sample.year, "1996");
-    typed(sample.travellerName, "");
-    typed(sample.department, "");
-    typed(sample.purpose, "Messebesuch");
-    typed(sample.destination, "Hannover");
-    typed(sample.stretches[0].country, "Inland");
-    exact(sample.stretches[0].startDate, "02.05.");
-    exact(sample.departureTime, "08.00");
-    exact(sample.returnDate, "03.05.");
-    exact(sample.returnTime, "17.30");
-    exact(sample.overnightAllowance, "n");
-    exact(sample.perDiemZeroed, "n");
-    exact(sample.oneDayTrip, "n");
-    for (Stretch& stretch : sample.stretches) {
-        exact(stretch.breakfasts, "  ");
-        exact(stretch.mainMeals, "  ");
-    }
+    sample = sample_reports::twoDayTrip();
     figures = ReportFigures{};
     figures.amounts.perDiem[0] = figures.amounts.perDiemTotal = 59.0;
     figures.totalGross = 59.0;

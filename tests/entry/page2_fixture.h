@@ -19,6 +19,7 @@
 #include "entry/pages.h"
 #include "entry/state.h"
 #include "tests/entry/quibmnp_fixture.h"
+#include "tests/support/sample_reports.h"
 #include "tests/support/support.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
@@ -81,17 +82,14 @@ inline void deriveEntryTripFigures() { entry.figures.trip = deriveTripFigures(re
 // The figures of the report as the summary leaves them.
 inline void computeEntryFigures() { entry.figures = computeReportFigures(report, programFigureInputs()); }
 
-// A trip as page 1 leaves it: "Inland" from 2 May 1996 08.00 to 3 May 17.30, no
-// meals deducted, the answers "n" and the exchange rate 1 as resetReport leaves
-// them; the figures derived from it.
+// The two-day trip of the sample reports as page 1 leaves it: "Inland" from 2 May
+// 1996 08.00 to 3 May 17.30 with the rates as quib.lnd gives them, no meals
+// deducted, the answers "n" and the exchange rate 1 as resetReport leaves them; the
+// figures derived from it.
 inline void domesticTwoDayTrip() {
-    resetReport(report);
-    exact(report.year, "1996");
+    report = sample_reports::twoDayTrip();
     setReportYear(report.year);
     setCountry(0, "Inland", "02.05.", " 46.00", " 39.00", "  0.00");
-    exact(report.departureTime, "08.00");
-    exact(report.returnDate, "03.05.");
-    exact(report.returnTime, "17.30");
     deriveEntryTripFigures();
     entry.fieldCounter = 35;  // page 1 is complete
 }
