@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/report_sample.h"
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "export/exporter.h"
@@ -36,15 +36,17 @@ void writeDataDirectory() {
                "km-Geld^4668\nAusgaben^4660\nGegenkonto^1740\nMwSt^7^8\nMwSt^7.5^8\nMwSt^15^9\n",
                file);
     std::fclose(file);
-    fullReport();
-    readSettingsFile();
-    loadFactorTable();
-    setReportYear("1996");
-    computeReportFigures();
+    Settings configured;
+    readSettingsFile(configured);
+    const FactorTable factors = readFactorTable();
+    TravelReport full = sample_reports::fullReport();
+    const ReportFigures figures = computeReportFigures(full, {&configured, &factors});
+    full.totalGross = figures.totalGross;
+    full.totalVat = figures.totalVat;
     std::string records;
     for (int i = 1; i <= annualFileRecords; ++i) {
-        std::snprintf(report.number, sizeof report.number, "%d", i % 9999 + 1);
-        records += formatRecord(report, RecordVariant::emptying);
+        std::snprintf(full.number, sizeof full.number, "%d", i % 9999 + 1);
+        records += formatRecord(full, RecordVariant::emptying);
     }
     file = platform::openDosFile("quib.96", "w");
     std::fwrite(records.data(), 1, records.size(), file);
@@ -104,8 +106,6 @@ void exportAs(benchmark::State& state, ExportFormat format) {
     std::FILE* out = std::fopen("/dev/null", "w");
     const std::tm now{};
     for (auto _ : state) {
-        resetSettingsState();
-        resetAllowancesState();
         std::string messages;
         if (exportAnnualFile(options, out, messages, now) != exitExported) state.SkipWithError(messages.c_str());
     }

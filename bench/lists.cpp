@@ -37,7 +37,7 @@ using namespace report_sample;
 
 // The full sample report at every day of 1996 in a scrambled order.
 std::string annualFileOf(int reports) {
-    fullReport();
+    setUpFullReport();
     std::string file;
     for (int i = 0; i < reports; ++i) {
         const int day = 1 + int((std::uint32_t(i) * 2654435761u) % 366u);
@@ -74,7 +74,7 @@ void selectYear(int choice) {
     fullPrinterSettings();
     settings.vatSplit = 0;
     resetQuibdrpState();
-    exact(listSelection.year, "1996");
+    storeText(listSelection.year, "1996");
     quibdrp.menuChoice = choice;
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/report_sample.h"
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "printing/pdfrender.h"
 #include "printouts/printout.h"
 
@@ -86,17 +86,17 @@ BENCHMARK(peakHeapOfARendering)->Arg(20)->Arg(400)->Unit(benchmark::kMillisecond
 // (fsync, a device cost) and named.
 void printOneReportToPdf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    fullReport();
+    setUpFullReport();
     fullPrinterSettings();
     writeFactorFile();
-    computeAllowances();
-    computeTotals();
+    const FactorTable factors = readFactorTable();
+    const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
     fs::create_directory("pdf");
     std::FILE* routes = std::fopen("quib.prt", "w");
     std::fputs("LPT1 pdf pdf\r\n", routes);
     std::fclose(routes);
     for (auto _ : state) {
-        printReport();
+        printReport(report, figures);
         state.PauseTiming();
         fs::remove_all("pdf");
         fs::create_directory("pdf");

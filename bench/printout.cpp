@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "bench/report_sample.h"
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "printouts/printout.h"
 
 namespace {
@@ -18,21 +18,21 @@ namespace {
 using namespace report_sample;
 
 // In the scratch directory: the sample report, every printer setting on, and the
-// amounts computed from the report as the entry flow leaves them for the printout.
-void prepareFullPrintout() {
-    fullReport();
+// figures computed from the report as the entry flow hands them to the printout.
+ReportFigures prepareFullPrintout() {
+    setUpFullReport();
     fullPrinterSettings();
     writeFactorFile();
-    computeAllowances();
-    computeTotals();
+    const FactorTable factors = readFactorTable();
+    return computeReportFigures(report, {&settings, &factors});
 }
 
 void printOneReport(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    prepareFullPrintout();
+    const ReportFigures figures = prepareFullPrintout();
     std::int64_t printed = 0;
     for (auto _ : state) {
-        printReport();
+        printReport(report, figures);
         // Keep the file small; the removal is counted in, once per 1,000 printouts.
         if (++printed % 1000 == 0) fs::remove("lpt1.prn");
     }
@@ -42,9 +42,9 @@ BENCHMARK(printOneReport)->Unit(benchmark::kMicrosecond);
 
 void printBatchOf1000(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    prepareFullPrintout();
+    const ReportFigures figures = prepareFullPrintout();
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) printReport();
+        for (int i = 0; i < 1000; ++i) printReport(report, figures);
         state.PauseTiming();
         state.counters["file_bytes"] = double(fs::file_size("lpt1.prn"));
         fs::remove("lpt1.prn");

@@ -32,7 +32,7 @@ void writeAnnualFile() {
 }
 
 void readRecord(benchmark::State& state) {
-    fullReport();
+    setUpFullReport();
     ScratchCurrentDirectory directory;
     writeAnnualFile();
     openAnnualFileForReading();
@@ -55,7 +55,7 @@ void readRecord(benchmark::State& state) {
 BENCHMARK(readRecord)->Unit(benchmark::kMicrosecond);
 
 void formatRecordOnly(benchmark::State& state) {
-    fullReport();
+    setUpFullReport();
     for (auto _ : state) benchmark::DoNotOptimize(formatRecord(report, RecordVariant::emptying));
 }
 BENCHMARK(formatRecordOnly)->Unit(benchmark::kMicrosecond);
@@ -64,7 +64,7 @@ BENCHMARK(formatRecordOnly)->Unit(benchmark::kMicrosecond);
 // on the disk, 1 in memory.
 void appendRecordToAnnualFile(benchmark::State& state) {
     const bool inMemory = state.range(0) == 1;
-    fullReport();
+    setUpFullReport();
     ScratchCurrentDirectory directory(inMemory ? memoryFileSystem() : fs::temp_directory_path());
     writeAnnualFile();
     for (auto _ : state) appendRecord(report);
@@ -76,7 +76,7 @@ BENCHMARK(appendRecordToAnnualFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 // The device cost alone: the bytes of one record written to the open annual file
 // and flushed to the disk.
 void flushOneRecordToDisk(benchmark::State& state) {
-    fullReport();
+    setUpFullReport();
     ScratchCurrentDirectory directory;
     writeAnnualFile();
     const std::string record = formatRecord(report, RecordVariant::emptying);

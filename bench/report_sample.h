@@ -1,7 +1,8 @@
-// Shared by the record, allowance and printout benchmarks: a full report (three
-// further countries, meal deductions, km money, overnight allowance, twelve expense
-// rows), the settings of a printer with everything on, the factor file, and a scratch
-// directory as the current directory, where the data files are.
+// Shared by the record, allowance and printout benchmarks: the full sample report of
+// tests/support (three further countries, meal deductions, km money, overnight
+// allowance, twelve expense rows) with its settings, the settings of a printer with
+// everything on, the factor file, and a scratch directory as the current directory,
+// where the data files are.
 #pragma once
 
 #include <cstdio>
@@ -9,67 +10,24 @@
 #include <filesystem>
 #include <string>
 
-#include "core/dates.h"
 #include "console/cp437.h"
+#include "core/calendar.h"
+#include "core/fieldtext.h"
 #include "core/report.h"
 #include "core/settings.h"
+#include "tests/support/sample_reports.h"
 
 namespace report_sample {
 
 namespace fs = std::filesystem;
 
-template <std::size_t N>
-void fill(char (&field)[N], const char* text) {
-    std::snprintf(field, N, "%-*.*s", int(N - 1), int(N - 1), text);
-}
-
-template <std::size_t N>
-void exact(char (&field)[N], const char* text) {
-    std::snprintf(field, N, "%s", text);
-}
-
-inline void fullReport() {
+// The full sample report as the program's report, with the settings it is entered
+// with: dotted dates, km money and report numbers.
+inline void setUpFullReport() {
     settings = Settings{};
     settings.dottedDateFormat = settings.routeAndMileage = settings.reportNumbers = 1;
-    resetReport(report);
-    exact(report.year, "1996");
+    report = sample_reports::fullReport();
     setReportYear(report.year);
-    exact(report.number, "42");
-    fill(report.travellerName, "Jörg Müller"_cp.data());
-    fill(report.department, "Außendienst"_cp.data());
-    fill(report.purpose, "Kundenbesuche und Messe");
-    fill(report.destination, "Zürich, Wien, Mailand"_cp.data());
-    const char* countries[] = {"Inland", "Schweiz", "Österreich"_cp.data(), "Italien"};
-    const char* starts[] = {"02.05.", "03.05.", "05.05.", "07.05."};
-    const char* rates[] = {"46", "52", "50", "48"};
-    for (int i = 0; i < 4; ++i) {
-        Stretch& stretch = report.stretches[i];
-        fill(stretch.country, countries[i]);
-        exact(stretch.startDate, starts[i]);
-        exact(stretch.perDiemRate, rates[i]);
-        exact(stretch.overnightRate, "39");
-        exact(stretch.countryVatRate, i == 0 ? "0" : "7.5");
-        fill(stretch.breakfasts, i % 2 ? "1" : "0");
-        fill(stretch.mainMeals, i % 3 ? "2" : "0");
-    }
-    exact(report.departureTime, "07.30");
-    exact(report.returnDate, "09.05.");
-    exact(report.returnTime, "19.45");
-    fill(report.kmAtDeparture, "12000");
-    fill(report.kmAtReturn, "14350");
-    fill(report.kmRate, "0.52");
-    fill(report.kmVatRate, "15");
-    exact(report.overnightAllowance, "j");
-    for (int row = 0; row < 12; ++row) {
-        char text[31];
-        std::snprintf(text, sizeof text, "Beleg %d Hotel und Bahn", row + 1);
-        fill(report.expenses[row].expenseText, text);
-        std::snprintf(text, sizeof text, "%.2f", 12.5 * (row + 1));
-        fill(report.expenses[row].grossAmount, text);
-        fill(report.expenses[row].expenseVatRate, row % 3 == 0 ? "15" : "7");
-    }
-    report.totalGross = 2345.67;
-    report.totalVat = 123.45;
 }
 
 // On top of the report's settings: several travellers, printer codes, a left margin,
@@ -78,14 +36,14 @@ inline void fullReport() {
 inline void fullPrinterSettings() {
     settings.multipleTravellers = settings.printerCodesOn = settings.leftMarginOn = 1;
     settings.sevenBitCharset = settings.boxLinesOnPrint = settings.vatSplit = 1;
-    exact(settings.boldOnCodes, "27 69 ");
-    exact(settings.boldOffCodes, "27 70 ");
-    exact(settings.leftMargin, "5");
-    exact(settings.printerPort, "LPT1");
+    storeText(settings.boldOnCodes, "27 69 ");
+    storeText(settings.boldOffCodes, "27 70 ");
+    storeText(settings.leftMargin, "5");
+    storeText(settings.printerPort, "LPT1");
     buildMarginText();
-    exact(headerLines.line1, "Muster GmbH, Hauptstraße 1"_cp.data());
-    exact(headerLines.line2, "80331 München"_cp.data());
-    exact(dates.today, "10.05.96");
+    storeText(headerLines.line1, "Muster GmbH, Hauptstraße 1"_cp.data());
+    storeText(headerLines.line2, "80331 München"_cp.data());
+    storeText(dates.today, "10.05.96");
 }
 
 // quib.fkt in the current directory: the per diem factors for 0 to 24 hours.

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "entry/state.h"
 #include "entry/todaysroute.h"
+#include "ui/countrylist.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
 #include "ui/notice.h"

@@ -4,9 +4,9 @@
 #include "entry/flow.h"
 
 #include "console/cp437.h"
-#include "core/allowances.h"
 #include "core/chaining.h"
 #include "core/fieldtext.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "entry/expenses.h"
@@ -24,7 +24,6 @@ namespace {
 
 void prepareReport(EntryMode mode) {
     resetEntryState();
-    trip = TripFigures{};
     resetReport(report);
     if (mode == EntryMode::handedOver) {
         entry.showStored = 1;
@@ -126,6 +125,5 @@ void printCurrentReport() {
     }
     drawNotice({.row = 16, .column = 10, .width = 28, .colour = colours.box},
                {{17, 12, "Abrechnung wird gedruckt"}, {18, 16, "Bitte warten"}});
-    computeReportFigures();
-    if (!printReport()) tellNotPrinted();
+    if (!printReport(report, computeReportFigures(report, programFigureInputs()))) tellNotPrinted();
 }

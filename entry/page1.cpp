@@ -8,7 +8,7 @@
 
 #include "console/cp437.h"
 #include "core/allowances.h"
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "core/fieldtext.h"
 #include "core/report.h"
 #include "core/settings.h"

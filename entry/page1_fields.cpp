@@ -5,7 +5,7 @@
 
 #include "core/allowances.h"
 #include "console/cp437.h"
-#include "core/dates.h"
+#include "ui/dates.h"
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 #include "core/report.h"
@@ -91,7 +91,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
     }
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     storeText(report.stretches[0].startDate, lineEdit.inputBuffer);
-    trip.startDay[0] = dates.dayOfYear;
+    entry.figures.trip.startDay[0] = dates.dayOfYear;
     showAccepted(place);
     return departureTimeField;
 }
@@ -99,7 +99,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
 int acceptDepartureTime(char* text, const FieldPlace& place) {
     if (readTime(text, TextSource::typed)) return stayOnField;
     storeText(report.departureTime, lineEdit.inputBuffer);
-    trip.departureHours = dates.timeInHours;
+    entry.figures.trip.departureHours = dates.timeInHours;
     showAccepted(place);
     return firstNewCountryField;
 }
@@ -125,7 +125,7 @@ int acceptMealCount(int field, char* text, const FieldPlace& place) {
         storeText(stretch.mainMeals, text);
     }
     showAccepted(place);
-    if (!isBreakfastField(field) && stretchOfMealField(field) == trip.extraCountries) return completeField;
+    if (!isBreakfastField(field) && stretchOfMealField(field) == entry.figures.trip.extraCountries) return completeField;
     return field + 1;
 }
 

@@ -7,7 +7,7 @@
 #include "ui/abort.h"
 #include "console/cp437.h"
 #include "core/allowances.h"
-#include "core/dates.h"
+#include "ui/dates.h"
 #include "core/fieldtext.h"
 #include "core/report.h"
 #include "core/rulechoice.h"
@@ -55,6 +55,7 @@ void clearRouteFrom(int first) {
 // today's rules any return on the next day from one country, whose hours add up
 // when there was no night away.
 bool mayBeOneDayTrip() {
+    const TripFigures& trip = entry.figures.trip;
     if (followsTodaysRules(report)) return trip.returnDay == trip.startDay[0] + 1 && trip.extraCountries == 0;
     return trip.returnDay == trip.startDay[0] + 1 && trip.departureHours > 18.0 && trip.returnHours < 6.0 &&
            entry.domestic;
@@ -91,10 +92,13 @@ bool overnightAllowanceIsPossible() {
 
 namespace page1 {
 
-bool isSameDayReturn() { return trip.returnDay == trip.startDay[0]; }
+bool isSameDayReturn() {
+    const TripFigures& trip = entry.figures.trip;
+    return trip.returnDay == trip.startDay[0];
+}
 
 int acceptDepartureCountry(char* text) {
-    trip.extraCountries = 0;
+    entry.figures.trip.extraCountries = 0;
     entry.domestic = 0;
     // The route is entered again: whether it is a one-day trip is asked anew, and
     // the rules of the year looked up in.
@@ -111,12 +115,12 @@ int acceptDepartureCountry(char* text) {
 
 int acceptNewCountry(int field, char* text, const FieldPlace& place) {
     if (isBlankText(text)) {
-        clearRouteFrom(trip.extraCountries + 1);
+        clearRouteFrom(entry.figures.trip.extraCountries + 1);
         return returnDateField;
     }
-    ++trip.extraCountries;
+    ++entry.figures.trip.extraCountries;
     if (lookupCountry(std::string_view(text, countryWidth), stretchOfRouteField(field), place.row, place.column)) {
-        --trip.extraCountries;
+        --entry.figures.trip.extraCountries;
         return stayOnField;
     }
     return field + 1;
@@ -125,19 +129,20 @@ int acceptNewCountry(int field, char* text, const FieldPlace& place) {
 int acceptStretchDate(int field, char* text, const FieldPlace& place) {
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     const int stretch = stretchOfRouteField(field);
-    const int day = dayOnTheRoute(dates.dayOfYear, trip.startDay[stretch - 1], true);
+    const int day = dayOnTheRoute(dates.dayOfYear, entry.figures.trip.startDay[stretch - 1], true);
     if (day < 0) {
         showMessage("Datum muß später als letztes Datum sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.stretches[stretch].startDate, lineEdit.inputBuffer);
-    trip.startDay[stretch] = day;
+    entry.figures.trip.startDay[stretch] = day;
     showAccepted(place);
     return field + 1;
 }
 
 // "e" proposes the start date of the last stretch (a return on that day), "h" today.
 int acceptReturnDate(char* text, const FieldPlace& place) {
+    TripFigures& trip = entry.figures.trip;
     const Stretch& last = report.stretches[trip.extraCountries];
     if (holdsLetter(text, 'e')) {
         proposeInField(place, fieldText(last.startDate));
@@ -168,12 +173,12 @@ int acceptReturnTime(char* text, const FieldPlace& place) {
         showMessage("Rückkehr um 00.00 Uhr ist sinnlos"_cp, MessagePlace::bottom);
         return stayOnField;
     }
-    if (isSameDayReturn() && hours <= trip.departureHours) {
+    if (isSameDayReturn() && hours <= entry.figures.trip.departureHours) {
         showMessage("Rückkehr kann nicht vor Abreise sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(report.returnTime, lineEdit.inputBuffer);
-    trip.returnHours = hours;
+    entry.figures.trip.returnHours = hours;
     showAccepted(place);
     const bool wasOneDayTrip = report.oneDayTrip[0] == 'j';
     setOneDayTrip('n');

@@ -137,17 +137,18 @@ void endExpenseList(int line) {
         fillWithBlanks(expense.grossAmount);
         fillWithBlanks(expense.expenseVatRate);
     }
-    trip.expenseLineCount = line;
+    entry.figures.trip.expenseLineCount = line;
     entry.fieldCounter = totalsField;
 }
 
 int acceptText(const ExpenseField& field) {
     const std::string_view text(lineEdit.inputBuffer);
-    trip.expenseLineCount = field.line + 1;
+    entry.figures.trip.expenseLineCount = field.line + 1;
     if (report.overnightAllowance[0] == 'j' && mentionsOvernightStay(text)) {
         refuseWithBox("Übernachtungskosten und -pauschale"_cp, "sind nicht gleichzeitig möglich"_cp);
         return 0;
     }
+    const TripFigures& trip = entry.figures.trip;
     const int oneDay = report.oneDayTrip[0] == 'j' || trip.returnDay == trip.startDay[0];
     if (oneDay && mentionsOvernightStay(text)) {
         refuseWithBox("Übernachtungskosten sind bei einer"_cp, "eintägigen Reise nicht möglich"_cp);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/allowances.h"
-#include "core/dates.h"
+#include "ui/dates.h"
 #include "core/fieldtext.h"
 #include "core/report.h"
 #include "entry/page1.h"
@@ -27,30 +27,31 @@ std::string_view rememberedText(int field) {
     case kmReturnField: return fieldText(lastInputs.kmAtReturn);
     case kmRateField: return fieldText(lastInputs.kmRate);
     case kmVatField: return fieldText(lastInputs.kmVatRate);
-    case departureCountryField: return fieldText(lastInputs.country[0]);
+    case departureCountryField: return fieldText(lastInputs.stretches[0].country);
     case yearField: return fieldText(lastInputs.year);
     case departureTimeField: return fieldText(lastInputs.departureTime);
     case returnTimeField: return fieldText(lastInputs.returnTime);
     case overnightField: return fieldText(lastInputs.overnightAllowance);
     default: break;
     }
-    if (isNewCountryField(field)) return fieldText(lastInputs.country[stretchOfRouteField(field)]);
+    if (isNewCountryField(field)) return fieldText(lastInputs.stretches[stretchOfRouteField(field)].country);
     const int stretch = stretchOfMealField(field);
-    return isBreakfastField(field) ? fieldText(lastInputs.breakfasts[stretch]) : fieldText(lastInputs.mainMeals[stretch]);
+    const Stretch& remembered = lastInputs.stretches[stretch];
+    return isBreakfastField(field) ? fieldText(remembered.breakfasts) : fieldText(remembered.mainMeals);
 }
 
 // The proposed date is shown in the field being edited; in the five-character form
 // the cell right of the field is emptied as well.
 void recallDate(int field, const FieldPlace& place) {
     if (field == returnDateField) {
-        proposeInField(place, fieldText(report.stretches[trip.extraCountries].startDate));
+        proposeInField(place, fieldText(report.stretches[entry.figures.trip.extraCountries].startDate));
     } else if (field == departureDateField) {
         // Nothing remembered, nothing proposed.
         if (isBlankText(lastInputs.returnDate)) return;
         readDayMonth(lastInputs.returnDate, TextSource::stored);
         dayOfYearToDayMonth(dates.dayOfYear + 1, Redisplay::inField);
     } else {
-        dayOfYearToDayMonth(trip.startDay[stretchOfRouteField(field) - 1] + 1, Redisplay::inField);
+        dayOfYearToDayMonth(entry.figures.trip.startDay[stretchOfRouteField(field) - 1] + 1, Redisplay::inField);
     }
     if (dateWidth() == 5) blankCells(place.row, place.column + place.width, 1, colours.text);
 }

@@ -1,6 +1,9 @@
 // The program-wide state of quibmnp's report entry: which page and field is
-// current and the flags the pages derive while the user types.
+// current, the flags the pages derive while the user types and the figures of the
+// report being entered.
 #pragma once
+
+#include "core/figures.h"
 
 struct EntryState {
     int menuPosition = 1;       // highlighted main-menu item 1-8 (8 = "0 = Ende")
@@ -18,6 +21,10 @@ struct EntryState {
     // report; neither is part of the stored record.
     char exchangeRate[9] = "1";
     char lastExchangeRate[9] = "1";
+    // The figures of the report as far as the pages have worked them out: page 1
+    // sets the day numbers and hours as their fields are taken, the summary and the
+    // totals compute everything afresh from the report.
+    ReportFigures figures;
 };
 extern EntryState entry;
 

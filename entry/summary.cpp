@@ -5,8 +5,8 @@
 
 #include "ui/abort.h"
 #include "console/cp437.h"
-#include "core/allowances.h"
 #include "core/fieldtext.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/rulechoice.h"
 #include "entry/countries.h"
@@ -27,6 +27,7 @@ void showAmountRow(int row, std::string_view label, double gross, double vat) {
 }
 
 void showPerDiemRow() {
+    const Amounts& amounts = entry.figures.amounts;
     showAmountRow(20, "Tagegeld:"_cp, amounts.perDiemTotal, amounts.perDiemVatTotal);
 }
 
@@ -38,6 +39,7 @@ void showAllowances() {
                                        : "                         brutto DM          netto DM          MwSt. DM"_cp,
             colours.title);
     showPerDiemRow();
+    const Amounts& amounts = entry.figures.amounts;
     int row = 21;
     if (amounts.overnightTotal != 0.0)
         showAmountRow(row++, "Übern.-Pauschale:"_cp, amounts.overnightTotal, amounts.overnightVatTotal);
@@ -68,11 +70,20 @@ void waitForSpace() {
     }
 }
 
+// The figures as the question stands: the per diem is shown as computed, also when
+// an earlier answer set it to zero, since it is asked anew.
+ReportFigures figuresBeforeTheAnswer() {
+    TravelReport asked = report;
+    storeText(asked.perDiemZeroed, "n");
+    return computeReportFigures(asked, programFigureInputs());
+}
+
 // "s": the entries are right, but no per diem is paid; the meal deductions go too.
 void zeroThePerDiem() {
     storeText(report.perDiemZeroed, "j");
-    zeroPerDiem();  // also empties the meal counts
-    for (int stretch = 0; stretch <= trip.extraCountries; ++stretch) {
+    dropMealsOfZeroedPerDiem(report);
+    zeroPerDiem(entry.figures.amounts);
+    for (int stretch = 0; stretch <= entry.figures.trip.extraCountries; ++stretch) {
         putText(14 + stretch, 18, "0 ", colours.input);
         putText(14 + stretch, 41, "0 ", colours.input);
     }
@@ -89,7 +100,7 @@ void showSummary() {
     if (report.perDiemZeroed[0] == 'j')
         putText(24, 2, "Tagegeld war auf Null gesetzt!"_cp, colours.input);
     // Computed afresh from the stored texts, so that the amounts always match them.
-    computeAllowances();
+    entry.figures = figuresBeforeTheAnswer();
     showAllowances();
     switch (askWhetherRight()) {
     case answer::yes:

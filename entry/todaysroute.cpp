@@ -192,7 +192,7 @@ int dayOnTheRoute(int dayOfYear, int previous, bool later) {
     if (fits(dayOfYear)) return dayOfYear;
     if (!followsTodaysRules(report)) return -1;
     const int nextYear = daysInYear(textToInteger(report.year)) + dayOfYear;
-    return fits(nextYear) && nextYear - trip.startDay[0] <= longestTripOverNewYear ? nextYear : -1;
+    return fits(nextYear) && nextYear - entry.figures.trip.startDay[0] <= longestTripOverNewYear ? nextYear : -1;
 }
 
 int refuseDaysWithoutTable(const char* returnDate) {

@@ -3,8 +3,8 @@
 // saves the report ("j") or walks page 2 again ("n").
 #include "ui/abort.h"
 #include "console/cp437.h"
-#include "core/allowances.h"
 #include "core/fieldtext.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "entry/expenses.h"
@@ -17,7 +17,8 @@
 namespace {
 
 void showExpenseResults() {
-    for (int line = 0; line < trip.expenseLineCount; ++line) {
+    const Amounts& amounts = entry.figures.amounts;
+    for (int line = 0; line < entry.figures.trip.expenseLineCount; ++line) {
         const int row = expenseRow(line);
         const double gross = amounts.expenseGross[line];
         const double vat = amounts.expenseVat[line];
@@ -56,7 +57,10 @@ void askWhetherRight() {
 }  // namespace
 
 void showTotals() {
-    computeTotals();
+    // The grand total goes into the report: the annual file keeps it.
+    entry.figures = computeReportFigures(report, programFigureInputs());
+    report.totalGross = entry.figures.totalGross;
+    report.totalVat = entry.figures.totalVat;
     showExpenseResults();
     showGrandTotal();
     askWhetherRight();

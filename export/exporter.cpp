@@ -3,7 +3,7 @@
 // file record by record. Output is written in large pieces as it is made.
 #include "export/exporter.h"
 
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "core/ratetables.h"
 #include "core/recordform.h"
 #include "core/recordtext.h"
@@ -30,6 +30,9 @@ struct Run {
     CsvForm csv{};
     BookingAccounts accounts{};
     DatevBatch batch{};
+    // What the reports' figures are computed with: the run's own, read once.
+    Settings configured{};
+    FactorTable factors{};
 };
 
 // Writes the pending output once there is a good piece of it, or all of it.
@@ -51,8 +54,8 @@ bool prepare(Run& run) {
         }
         closeDataFile(0);
     }
-    readSettingsFile();
-    loadFactorTable();
+    readSettingsFile(run.configured);
+    run.factors = readFactorTable();
     std::string problem;
     if (run.options.format == ExportFormat::datev) {
         if (!readAccounts(run.accounts, problem)) {
@@ -105,9 +108,10 @@ void reportDamage(Run& run, const RecordText& record, long firstLine, int field,
 
 // A record whose stored totals the computation does not give again: named with both,
 // and exported with the computed ones, those of its printout.
-void checkStoredTotals(Run& run, const RecordText& record, double storedGross, double storedVat) {
-    const std::string problem = storedTotalsProblem(storedGross, storedVat, report.totalGross, report.totalVat,
-                                                    currencyOf(report));
+void checkStoredTotals(Run& run, const RecordText& record, const TravelReport& stored,
+                       const ReportFigures& figures) {
+    const std::string problem = storedTotalsProblem(stored.totalGross, stored.totalVat, figures.totalGross,
+                                                    figures.totalVat, currencyOf(stored));
     if (problem.empty()) return;
     ++run.totalsAmiss;
     run.messages += annualFileName(run.options.year) + ": Abrechnung " + std::to_string(record.position) + ": " +
@@ -153,28 +157,30 @@ void exportRecords(Run& run, AnnualFileReader& reader) {
     ReportRow row;
     const bool reportTable = run.options.format == ExportFormat::csv && !run.options.expenses;
     const RowDetail detail = reportTable ? RowDetail::report : RowDetail::everything;
-    // Each record is read into the runtime's report and computed there, as for its
-    // printout; the computation is safe on any field texts, so it may come first.
+    // Each record is computed as for its printout; the computation is safe on any
+    // field texts, so it may come first.
+    const FigureInputs inputs{&run.configured, &run.factors, &deliveredRateTables()};
+    TravelReport stored;
     long nextLine = 1;
     while (nextRecord(reader, record)) {
-        const RecordReading reading = readRecordText(record.text, report);
-        const double storedGross = report.totalGross, storedVat = report.totalVat;
+        const RecordReading reading = readRecordText(record.text, stored);
         const long firstLine = nextLine;
         nextLine += reading.lineEnds;
         if (reading.fault != RecordFault::none) {
             reportDamage(run, record, firstLine, reading.field, structureProblem(reading.fault));
             continue;
         }
-        setReportYear(report.year);
-        computeReportFigures();
-        const FieldFault fault = checkRecord(report, run.options.year);
+        const ReportFigures figures = computeReportFigures(stored, inputs);
+        // A per diem set to zero is exported without meal deductions, as it is printed.
+        dropMealsOfZeroedPerDiem(stored);
+        const FieldFault fault = checkRecord(stored, figures.trip, run.configured, run.options.year);
         if (fault.field != 0) {
             reportDamage(run, record, firstLine, fault.field, fault.problem);
             continue;
         }
-        fillReportRow(report, record.position, detail, row);
+        fillReportRow(stored, figures, record.position, detail, row);
         if (run.options.format == ExportFormat::datev && !inDatevBatch(run.batch, row)) continue;
-        checkStoredTotals(run, record, storedGross, storedVat);
+        checkStoredTotals(run, record, stored, figures);
         writeRow(run, row);
     }
 }

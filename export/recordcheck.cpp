@@ -3,49 +3,21 @@
 
 #include <span>
 
-#include "core/allowances.h"
-#include "core/dates.h"
 #include "core/numbers.h"
+#include "core/parse.h"
 #include "core/ratetables.h"
 #include "core/recordform.h"
 #include "core/rulechoice.h"
-#include "core/settings.h"
 #include "core/todaysrules.h"
 #include "export/encoding.h"
 #include "export/numbertext.h"
-#include "ui/validate.h"
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A number as the decimal conversion reads it in full: blanks, sign, digits with one
-// point, an exponent, blanks; nothing else. A blank field (a count not filled in)
-// reads as 0 and passes.
-bool isNumberText(const char* text) {
-    const char* c = text;
-    while (*c == ' ') ++c;
-    if (*c == '\0') return true;
-    if (*c == '-' || *c == '+') ++c;
-    int digits = 0;
-    for (; isDigit(*c); ++c) ++digits;
-    if (*c == '.')
-        for (++c; isDigit(*c); ++c) ++digits;
-    if (digits == 0) return false;
-    if (*c == 'e' || *c == 'E') {
-        ++c;
-        if (*c == '-' || *c == '+') ++c;
-        if (!isDigit(*c)) return false;
-        while (isDigit(*c)) ++c;
-    }
-    while (*c == ' ') ++c;
-    return *c == '\0';
-}
-
 // The record's number of a field, found by its place in the report.
-int fieldNumber(TravelReport& r, const char* field) {
+int fieldNumber(const TravelReport& r, const char* field) {
     int index = 0, found = 0;
-    forEachRecordField(r, [&](std::span<char> buffer, char) {
+    forEachRecordField(r, [&](std::span<const char> buffer, char) {
         ++index;
         if (buffer.data() == field) found = index;
     });
@@ -54,7 +26,8 @@ int fieldNumber(TravelReport& r, const char* field) {
 
 // The record under check and its first fault.
 struct Checker {
-    TravelReport& r;
+    const TravelReport& r;
+    DateForm form;
     FieldFault fault{};
 };
 
@@ -67,26 +40,17 @@ bool number(Checker& c, const char* field) { return isNumberText(field) || fail(
 
 // dd.mm. or mm-dd as the settings say, a day that the month of the year has.
 bool date(Checker& c, const char* field) {
-    const std::string_view text(field);
-    const bool german = settings.dottedDateFormat != 0;
-    const bool formOk = german ? text.size() == 6 && text[2] == '.' && text[5] == '.'
-                               : text.size() == 5 && text[2] == '-';
-    if (!formOk) return fail(c, field, german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
-    for (const std::size_t i : {0, 1, 3, 4})
-        if (!isDigit(text[i])) return fail(c, field, "kein Datum:");
-    const int first = (text[0] - '0') * 10 + (text[1] - '0'), second = (text[3] - '0') * 10 + (text[4] - '0');
-    const int day = german ? first : second, month = german ? second : first;
-    if (month < 1 || month > 12 || day < 1 || day > monthLengths[reportYear.isLeapYear ? 1 : 0][month])
-        return fail(c, field, "kein Tag des Jahres:");
-    return true;
+    switch (parseStoredDayMonth(field, c.form).problem) {
+    case DateProblem::none: return true;
+    case DateProblem::form:
+        return fail(c, field, c.form.german ? "kein Datum der Form tt.mm.:" : "kein Datum der Form mm-tt:");
+    case DateProblem::digits: return fail(c, field, "kein Datum:");
+    default: return fail(c, field, "kein Tag des Jahres:");
+    }
 }
 
 bool time(Checker& c, const char* field) {
-    const std::string_view text(field);
-    const bool ok = text.size() == 5 && text[2] == '.' && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[3]) &&
-                    isDigit(text[4]) && (text[0] - '0') * 10 + (text[1] - '0') <= 24 &&
-                    (text[3] - '0') * 10 + (text[4] - '0') <= 59;
-    return ok || fail(c, field, "keine Uhrzeit hh.mm:");
+    return parseStoredTime(field).problem == TimeProblem::none || fail(c, field, "keine Uhrzeit hh.mm:");
 }
 
 bool flag(Checker& c, const char* field) {
@@ -94,9 +58,7 @@ bool flag(Checker& c, const char* field) {
 }
 
 bool checkYear(Checker& c, const std::string& year) {
-    if (c.r.year != year) return fail(c, c.r.year, "gehört nicht in die Jahresdatei " + year + ":");
-    setReportYear(c.r.year);
-    return true;
+    return c.r.year == year || fail(c, c.r.year, "gehört nicht in die Jahresdatei " + year + ":");
 }
 
 // The used stretches: dates in order, rates and meal counts numbers. The day
@@ -104,7 +66,7 @@ bool checkYear(Checker& c, const std::string& year) {
 bool checkStretches(Checker& c, const TripFigures& figures) {
     int previousDay = 0;
     for (int i = 0; i <= figures.extraCountries; ++i) {
-        Stretch& s = c.r.stretches[i];
+        const Stretch& s = c.r.stretches[i];
         if (!date(c, s.startDate)) return false;
         if (figures.startDay[i] < previousDay) return fail(c, s.startDate, "liegt vor dem Beginn des Landes davor:");
         previousDay = figures.startDay[i];
@@ -136,8 +98,9 @@ bool checkAmounts(Checker& c, int expenseLines) {
 
 }  // namespace
 
-FieldFault checkRecord(TravelReport& r, const std::string& year) {
-    Checker c{r};
+FieldFault checkRecord(const TravelReport& r, const TripFigures& trip, const Settings& configured,
+                       const std::string& year) {
+    Checker c{r, {configured.dottedDateFormat != 0, isLeapYearText(r.year)}};
     checkYear(c, year) && checkStretches(c, trip) && checkTables(c) && time(c, r.departureTime) &&
         time(c, r.returnTime) && checkAmounts(c, trip.expenseLineCount) && flag(c, r.overnightAllowance) &&
         flag(c, r.perDiemZeroed) && flag(c, r.oneDayTrip);

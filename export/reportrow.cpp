@@ -2,7 +2,6 @@
 // runtime's computation of a stored report, the one its printout uses.
 #include "export/reportrow.h"
 
-#include "core/allowances.h"
 #include "core/numbers.h"
 #include "core/rulechoice.h"
 #include "core/settings.h"
@@ -45,7 +44,7 @@ std::string yearOfDay(const TravelReport& r, int dayNumber) {
     return std::to_string(yearOfTripDay(textToInteger(r.year), dayNumber));
 }
 
-void copyTexts(const TravelReport& r, ReportRow& row) {
+void copyTexts(const TravelReport& r, const TripFigures& trip, ReportRow& row) {
     assignFieldAsUtf8(row.year, r.year);
     row.currency = currencyOf(r);
     assignFieldAsUtf8(row.number, r.number);
@@ -67,7 +66,9 @@ void copyTexts(const TravelReport& r, ReportRow& row) {
     row.kmDriven = row.kmAtReturn - row.kmAtDeparture;
 }
 
-void copyStretches(const TravelReport& r, RowDetail detail, ReportRow& row) {
+void copyStretches(const TravelReport& r, const ReportFigures& figures, RowDetail detail, ReportRow& row) {
+    const TripFigures& trip = figures.trip;
+    const Amounts& amounts = figures.amounts;
     row.stretches.resize(std::size_t(trip.extraCountries + 1));
     row.perDiemByRate.clear();
     row.overnightByRate.clear();
@@ -87,7 +88,9 @@ void copyStretches(const TravelReport& r, RowDetail detail, ReportRow& row) {
     }
 }
 
-void copyAmounts(const TravelReport& r, RowDetail detail, ReportRow& row) {
+void copyAmounts(const TravelReport& r, const ReportFigures& figures, RowDetail detail, ReportRow& row) {
+    const TripFigures& trip = figures.trip;
+    const Amounts& amounts = figures.amounts;
     row.days = trip.returnDay - trip.startDay[0] + 1;
     row.perDiemGross = amounts.perDiemTotal;
     row.perDiemVat = amounts.perDiemVatTotal;
@@ -105,17 +108,18 @@ void copyAmounts(const TravelReport& r, RowDetail detail, ReportRow& row) {
     }
     row.expenseGross = amounts.expenseGrossSum;
     row.expenseVat = amounts.expenseVatSum;
-    row.totalGross = r.totalGross;
-    row.totalVat = r.totalVat;
+    row.totalGross = figures.totalGross;
+    row.totalVat = figures.totalVat;
 }
 
 }  // namespace
 
 bool exportsCurrency(const std::string& year) { return std::stol(year) >= firstYearWithoutRules; }
 
-void fillReportRow(const TravelReport& r, int position, RowDetail detail, ReportRow& row) {
+void fillReportRow(const TravelReport& r, const ReportFigures& figures, int position, RowDetail detail,
+                   ReportRow& row) {
     row.position = position;
-    copyTexts(r, row);
-    copyStretches(r, detail, row);
-    copyAmounts(r, detail, row);
+    copyTexts(r, figures.trip, row);
+    copyStretches(r, figures, detail, row);
+    copyAmounts(r, figures, detail, row);
 }

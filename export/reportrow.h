@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/figures.h"
 #include "core/report.h"
 
 struct CountryStretch {
@@ -51,5 +52,6 @@ enum class RowDetail { report, everything };
 
 // Fills `row` (whose room is reused from report to report) with the report `r`, a
 // checked record of the annual file at `position`, and its figures as the runtime's
-// computeReportFigures left them in `trip` and `amounts`: those of its printout.
-void fillReportRow(const TravelReport& r, int position, RowDetail detail, ReportRow& row);
+// computeReportFigures gives them: those of its printout.
+void fillReportRow(const TravelReport& r, const ReportFigures& figures, int position, RowDetail detail,
+                   ReportRow& row);

@@ -4,9 +4,9 @@
 // the totals block with the date, the signature line and the split by VAT rate.
 #include <algorithm>
 
-#include "core/allowances.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "core/figures.h"
 #include "core/numbers.h"
 #include "core/report.h"
 #include "core/settings.h"
@@ -121,35 +121,34 @@ void printNextPageHead() {
 
 // The report's own split by VAT rate, from its figures worked out as for a reprint,
 // in the list's currency.
-void mergeReportVatSplit() {
-    computeReportFigures();
-    VatSplit split = computeVatSplit(trip, amounts);
-    for (int slot = 0; slot < split.count; ++slot) split.net[slot] = inListCurrency(split.net[slot]);
+void mergeReportVatSplit(const TravelReport& listed) {
+    VatSplit split = computeVatSplit(computeReportFigures(listed, programFigureInputs()), false);
+    for (int slot = 0; slot < split.count; ++slot) split.net[slot] = inListCurrency(listed, split.net[slot]);
     mergeIntoListTable(listRun.vat, split);
 }
 
-void printListLine() {
-    if (settings.reportNumbers) printFormatted("%4i", int(textToInteger(report.number)));
+void printListLine(const TravelReport& listed) {
+    if (settings.reportNumbers) printFormatted("%4i", int(textToInteger(listed.number)));
     else printBlanks(4);
     printText("  ");
-    printText(report.stretches[0].startDate);
+    printText(listed.stretches[0].startDate);
     printText(germanDates() ? " " : "  ");
     char destination[61];
-    std::snprintf(destination, sizeof destination, "%-60.60s", report.destination);
+    std::snprintf(destination, sizeof destination, "%-60.60s", listed.destination);
     printTyped(destination);
-    printFormatted("  %8.2f %8.2f", listedGross(), listedVat());
-    if (settings.routeAndMileage) printFormatted("  %6d", wholeDrivenKm());
+    printFormatted("  %8.2f %8.2f", listedGross(listed), listedVat(listed));
+    if (settings.routeAndMileage) printFormatted("  %6d", wholeDrivenKm(listed));
     else printBlanks(6);
     if (nameColumnsShown()) {
         char name[12], department[10];
-        std::snprintf(name, sizeof name, "%.11s", report.travellerName);
-        std::snprintf(department, sizeof department, "%.9s", report.department);
+        std::snprintf(name, sizeof name, "%.11s", listed.travellerName);
+        std::snprintf(department, sizeof department, "%.9s", listed.department);
         printText("   ");
         printTyped(name);
         printText("  ");
         printTyped(department);
     }
-    if (settings.vatSplit) mergeReportVatSplit();
+    if (settings.vatSplit) mergeReportVatSplit(listed);
     printLine();
     if (++listRun.page.lineCount == pageLines) printNextPageHead();
 }
@@ -179,8 +178,8 @@ void printListedReports() {
         const MatchResult result = readNextMatch(0);
         if (result == MatchResult::endOfFile) return;
         if (result == MatchResult::noMatch) continue;
-        addToListSums();
-        printListLine();
+        addToListSums(report);
+        printListLine(report);
     }
 }
 

@@ -56,23 +56,27 @@ void startListRun(ListKind kind) {
     listRun.page.heading = listRun.titles.list;
 }
 
-double drivenDistance() { return textToDouble(report.kmAtReturn) - textToDouble(report.kmAtDeparture); }
+double drivenDistance(const TravelReport& listed) {
+    return textToDouble(listed.kmAtReturn) - textToDouble(listed.kmAtDeparture);
+}
 
-int wholeDrivenKm() { return int(std::clamp(drivenDistance(), -9999999.0, 9999999.0)); }
+int wholeDrivenKm(const TravelReport& listed) { return int(std::clamp(drivenDistance(listed), -9999999.0, 9999999.0)); }
 
-double inListCurrency(double amount) { return convertAmount(amount, followsTodaysRules(report), listRun.euro); }
+double inListCurrency(const TravelReport& listed, double amount) {
+    return convertAmount(amount, followsTodaysRules(listed), listRun.euro);
+}
 
-double listedGross() { return inListCurrency(report.totalGross); }
+double listedGross(const TravelReport& listed) { return inListCurrency(listed, listed.totalGross); }
 
-double listedVat() { return inListCurrency(report.totalVat); }
+double listedVat(const TravelReport& listed) { return inListCurrency(listed, listed.totalVat); }
 
 const char* listCurrency() { return listRun.euro ? "EUR" : "DM"; }
 
-void addToListSums() {
-    listRun.sums.gross += listedGross();
-    listRun.sums.vat += listedVat();
-    listRun.sums.distance += drivenDistance();
-    std::snprintf(listRun.lastReturnDate, sizeof listRun.lastReturnDate, "%s", report.returnDate);
+void addToListSums(const TravelReport& listed) {
+    listRun.sums.gross += listedGross(listed);
+    listRun.sums.vat += listedVat(listed);
+    listRun.sums.distance += drivenDistance(listed);
+    std::snprintf(listRun.lastReturnDate, sizeof listRun.lastReturnDate, "%s", listed.returnDate);
     listRun.anyListed = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/report.h"
 #include "printouts/printer.h"
 #include "printouts/printout.h"
 #include "lists/listvat.h"
@@ -39,19 +40,18 @@ extern ListRun listRun;
 // Clears the state and builds the titles of the list from the selected year and
 // (for the month list) month.
 void startListRun(ListKind kind);
-// Adds the current report to the sums and remembers its return date.
-void addToListSums();
-// The current report's stored totals, and an amount of its figures, in the list's
-// currency.
-double listedGross();
-double listedVat();
-double inListCurrency(double amount);
+// Adds the listed report to the sums and remembers its return date.
+void addToListSums(const TravelReport& listed);
+// The report's stored totals, and an amount of its figures, in the list's currency.
+double listedGross(const TravelReport& listed);
+double listedVat(const TravelReport& listed);
+double inListCurrency(const TravelReport& listed, double amount);
 // "EUR" or "DM", the list's currency.
 const char* listCurrency();
-// The km driven on the current report's trip, and as the whole number of a list
-// line (a damaged record's figure kept in range).
-double drivenDistance();
-int wholeDrivenKm();
+// The km driven on the report's trip, and as the whole number of a list line (a
+// damaged record's figure kept in range).
+double drivenDistance(const TravelReport& listed);
+int wholeDrivenKm(const TravelReport& listed);
 // True when one traveller is listed (the name and department of the selection).
 bool oneTravellerListed();
 // True when the name columns are printed: several travellers, all of them listed.

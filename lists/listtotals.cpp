@@ -1,7 +1,7 @@
 // The totals block of a printed list, after its last report line.
 #include "lists/listtotals.h"
 
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "core/settings.h"
 #include "lists/listrun.h"
 #include "lists/match.h"
@@ -68,7 +68,7 @@ void printListTotals() {
     printWideDoubleLine();
     if (settings.vatSplit && !listRun.vat.overflow) {
         buildVatSplitLines(listRun.vat.table);
-        printVatSplit(VatSplitMode::list, listRun.vat.table, &listRun.page);
+        printListVatSplit(listRun.vat.table, listRun.page);
     }
     printFormFeed();
 }

@@ -2,7 +2,7 @@
 #include "lists/reprint.h"
 
 #include "console/cp437.h"
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "core/settings.h"
 #include "lists/listrun.h"
 #include "lists/match.h"
@@ -23,9 +23,8 @@ void sayNotPrinted() {
 
 }  // namespace
 
-bool printStoredReport() {
-    computeReportFigures();
-    if (printReport()) return true;
+bool printStoredReport(const TravelReport& stored) {
+    if (printReport(stored, computeReportFigures(stored, programFigureInputs()))) return true;
     sayNotPrinted();
     return false;
 }
@@ -42,7 +41,7 @@ void printAllReports() {
         if (!inJob)
             inJob = beginPrintJob(selectionPrintJob(PrintJobKind::reportBatch, "Abrechnungen",
                                                     quibdrp.menuChoice == 5));
-        if (!printStoredReport()) break;
+        if (!printStoredReport(report)) break;
     }
     if (inJob && !endPrintJob()) sayNotPrinted();
     closeDataFile(0);

@@ -23,14 +23,14 @@ constexpr int listSlot = 1;  // slot 0 holds the annual file being read
 constexpr int viewerLines = 18;
 constexpr int viewerFirstRow = 4;
 
-void writeReportLines(std::FILE* file) {
-    if (settings.reportNumbers) std::fprintf(file, "%4i", int(textToInteger(report.number)));
+void writeReportLines(std::FILE* file, const TravelReport& listed) {
+    if (settings.reportNumbers) std::fprintf(file, "%4i", int(textToInteger(listed.number)));
     else std::fputs("    ", file);
-    std::fprintf(file, "  %s  %8.2f %8.2f", report.stretches[0].startDate, listedGross(), listedVat());
-    if (settings.routeAndMileage) std::fprintf(file, " %6d", wholeDrivenKm());
+    std::fprintf(file, "  %s  %8.2f %8.2f", listed.stretches[0].startDate, listedGross(listed), listedVat(listed));
+    if (settings.routeAndMileage) std::fprintf(file, " %6d", wholeDrivenKm(listed));
     else std::fputs("       ", file);
-    if (nameColumnsShown()) std::fprintf(file, "  %.11s  %.9s", report.travellerName, report.department);
-    std::fprintf(file, "\n%s\n\n", report.destination);
+    if (nameColumnsShown()) std::fprintf(file, "  %.11s  %.9s", listed.travellerName, listed.department);
+    std::fprintf(file, "\n%s\n\n", listed.destination);
 }
 
 void writeList(std::FILE* file) {
@@ -41,8 +41,8 @@ void writeList(std::FILE* file) {
         const MatchResult result = readNextMatch(0);
         if (result == MatchResult::endOfFile) break;
         if (result == MatchResult::noMatch) continue;
-        addToListSums();
-        writeReportLines(file);
+        addToListSums(report);
+        writeReportLines(file, report);
     }
     closeDataFile(0);
     const ListSums& sums = listRun.sums;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
-#include "core/dates.h"
+#include "ui/dates.h"
 #include "core/fieldtext.h"
 #include "core/settings.h"
 #include "lists/state.h"

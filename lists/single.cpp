@@ -106,7 +106,7 @@ SingleAction searchAndAct(int choice) {
         removeRecordAt(position);
         return SingleAction::handedOver;
     case 2: removeRecordAt(position); break;
-    default: printStoredReport(); break;
+    default: printStoredReport(report); break;
     }
     return SingleAction::none;
 }

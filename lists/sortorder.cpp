@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/dates.h"
+#include "core/calendar.h"
+#include "core/parse.h"
 #include "core/recordform.h"
 #include "core/settings.h"
-#include "ui/lineedit.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ struct DayTable {
 void buildDayTable(DayTable& table) {
     table.lastDay = reportYear.isLeapYear ? maxDays : maxDays - 1;
     table.width = std::size_t(dateWidth());
+    const DateForm form = dateFormInUse();
     for (int day = 1; day <= table.lastDay; ++day) {
         DayText& entry = table.entries[std::size_t(day - 1)];
-        dayOfYearToDayMonth(day, Redisplay::none);
-        std::memcpy(entry.text, lineEdit.inputBuffer, table.width);
+        std::memcpy(entry.text, dayMonthOfDayNumber(day, form).text, table.width);
         entry.day = day;
     }
     std::sort(table.entries.begin(), table.entries.begin() + table.lastDay,

@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "core/fieldtext.h"
 #include "core/settings.h"
 #include "files/filecopy.h"

@@ -4,6 +4,7 @@
 #include "core/chaining.h"
 #include "core/numbers.h"
 #include "startup/startup.h"
+#include "ui/countrylist.h"
 #include "ui/messages.h"
 #include "ui/ratelist.h"
 #include "utilities/backup.h"

@@ -1,11 +1,13 @@
-// The amounts that follow from a report: per diem by country and hours of absence,
-// overnight flat allowance, km money, the further expenses and the grand totals,
-// each gross with its VAT. Computed from the report's fields each time they are needed.
+// The allowances of the 1996 rules: per diem by country and hours of absence,
+// overnight flat allowance and km money, each gross with its VAT, and the
+// partial-day factors of quib.fkt. The figures' records are defined here; the whole
+// of a report's figures is worked out by core/figures.h.
 #pragma once
 
 #include <vector>
 
 #include "core/report.h"
+#include "core/settings.h"
 
 // Working values derived from page 1 (not stored in the record).
 struct TripFigures {
@@ -16,7 +18,6 @@ struct TripFigures {
     double returnHours = 0.0;
     int expenseLineCount = 0;          // expense rows in use
 };
-extern TripFigures trip;
 
 struct Amounts {
     double perDiem[stretchCount] = {};
@@ -32,35 +33,48 @@ struct Amounts {
     double expenseVat[expenseRowCount] = {};
     double expenseGrossSum = 0.0, expenseVatSum = 0.0;
 };
-extern Amounts amounts;
 
-// Day numbers, hours, z and the expense line count from the stored texts of the
-// report (dates and times read without checks).
-void deriveTripFigures();
-// The share of the full-day rate for a partial day of `hours` (quib.fkt, read into
-// a 32-bit float, opened at every lookup).
-double factorLookup(double hours);
-// Per diem, overnight allowance and km money into `amounts` (also zeroes the
-// expense results).
-void computeAllowances();
-// The expense results and report.totalGross / report.totalVat.
-void computeTotals();
-// Sets the per diem of every stretch and its totals to zero (answer "s").
-void zeroPerDiem();
-// Every figure of the report as its printout shows them, worked out from the stored
-// fields as on the totals screen: allowances, the per diem zeroed when the report
-// says so, the expense results and the grand totals.
-void computeReportFigures();
-
-// The factors of quib.fkt in memory, for a run over many reports. Once loaded,
-// factorLookup takes them from here with the same values as reading the file at
-// every lookup.
+// The factors of quib.fkt in memory, each read into a 32-bit float, up to the first
+// text that is not a number: the share of the full-day rate for 0, 1, 2 ... hours.
 struct FactorTable {
-    bool loaded = false;
-    std::vector<float> factors;  // the numbers of quib.fkt up to the first non-number
+    std::vector<float> factors;
 };
-extern FactorTable factorTable;
-// False when quib.fkt cannot be opened; a damaged one is a file failure, as at a
-// lookup.
-bool loadFactorTable();
-void resetAllowancesState();
+
+struct RateTables;
+
+// Everything a report's figures depend on besides the report itself: the settings
+// and the factors always, the yearly tables for a report of today's rules.
+struct FigureInputs {
+    const Settings* settings = nullptr;    // the date form of the stored dates, km money
+    const FactorTable* factors = nullptr;  // the partial-day factors of quib.fkt
+    // The yearly foreign tables quib.aYY of today's rules (core/ratetables.h), for
+    // the reports that follow them (core/rulechoice.h).
+    const RateTables* todaysRates = nullptr;
+};
+
+struct ReportFigures {
+    TripFigures trip;
+    Amounts amounts;
+    double totalGross = 0.0;
+    double totalVat = 0.0;
+};
+
+// The VAT contained in a gross amount at a rate in percent.
+inline double vatContained(double gross, double rate) { return rate * gross / (100.0 + rate); }
+
+// Reads quib.fkt (never disturbing the file open in slot 0). A missing file, one
+// without any number or with a share outside 0 to 1 is the file failure naming it:
+// such a file would make the per diem vanish or turn the totals into "inf" and "nan".
+FactorTable readFactorTable();
+// The share of the full-day rate for a partial day of `hours`, rounded up to whole
+// hours; fewer factors than hours repeat the last one.
+double factorLookup(const FactorTable& table, double hours);
+
+// Per diem, overnight allowance and km money of the report under the 1996 rules (the
+// expense results stay zero), from the trip figures derived from the same report;
+// km money only where the settings count it.
+Amounts computeAllowances(const TravelReport& report, const TripFigures& trip, const Settings& configured,
+                          const FactorTable& factors);
+// Sets the per diem of every stretch and its totals to zero (answer "s"); the VAT
+// rates of the stretches stay, the overnight allowance goes by them.
+void zeroPerDiem(Amounts& amounts);

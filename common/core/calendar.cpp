@@ -6,14 +6,10 @@
 
 #include "console/cp437.h"
 #include "console/system.h"
+#include "core/datafiles.h"
 #include "core/settings.h"
 
 DateState dates;
-
-const std::uint8_t monthLengths[2][13] = {
-    {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-    {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-};
 
 const char* const weekdayNames[7] = {
     "   Sonntag"_cp.data(),  "    Montag"_cp.data(), "  Dienstag"_cp.data(), "  Mittwoch"_cp.data(),
@@ -23,6 +19,8 @@ const char* const weekdayNames[7] = {
 bool germanDateForm() { return settings.dottedDateFormat != 0; }
 
 int dateWidth() { return germanDateForm() ? 6 : 5; }
+
+DateForm dateFormInUse() { return {germanDateForm(), reportYear.isLeapYear != 0}; }
 
 bool inSettingsDateForm(const char* storedDayMonth) {
     return std::strlen(storedDayMonth) > 2 && storedDayMonth[2] == (germanDateForm() ? '.' : '-');

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/parse.h"
+
 struct DateState {
     std::int16_t dayOfYear = 0;  // of the last successful readDayMonth
     double timeInHours = 0.0;    // of the last successful readTime
@@ -16,13 +18,14 @@ struct DateState {
 };
 extern DateState dates;
 
-extern const std::uint8_t monthLengths[2][13];
 extern const char* const weekdayNames[7];
 
 // The German form "tt.mm.jj" of the settings, else the ISO form "jj-mm-tt".
 bool germanDateForm();
 // 6 in the German form ("tt.mm.jj"), 5 in the ISO form.
 int dateWidth();
+// The form of the settings in the year of the annual file in use (reportYear).
+DateForm dateFormInUse();
 // True when a stored day-and-month text has the form of the settings: "." at its
 // third place in the German form (dd.mm.), "-" in the ISO form (mm-dd). Records of
 // the other form must not meet in one annual file.

@@ -1,7 +1,7 @@
 // The country rates table quib.lnd: one country a line, its name in columns 0-19
 // (padded with "_"), then the per diem, the overnight flat allowance and the VAT
 // rate in six columns each. The report entry looks countries up here; the list
-// screen shows the whole table to quibmnp and quibdip.
+// screen (ui/countrylist.h) shows the whole table to quibmnp and quibdip.
 #pragma once
 
 #include <string_view>
@@ -24,11 +24,3 @@ std::string_view countryName(std::string_view line);
 // The three rates of the line into the stretch; a rate the line is too short for
 // is empty.
 void copyCountryRates(std::string_view line, Stretch& stretch);
-
-// The "L ä n d e r l i s t e" screen over rows 1-22, paged until space or Esc; the
-// screen under it comes back afterwards.
-void showCountryList();
-// The same screen for another file of country lines: its title and the two lines
-// that name the columns.
-void showCountryListOf(std::string_view extension, std::string_view title, std::string_view names,
-                       std::string_view units);

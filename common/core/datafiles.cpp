@@ -2,10 +2,9 @@
 // files are read with.
 #include "core/datafiles.h"
 
-#include <cstdlib>
-
 #include "console/system.h"
 #include "core/exitcodes.h"
+#include "core/parse.h"
 #include "files/dosfile.h"
 
 OpenFiles openFiles;
@@ -85,10 +84,7 @@ void setReportYear(std::string_view yearText) {
     reportYear.extension[0] = yearText.size() > 2 ? yearText[2] : '\0';
     reportYear.extension[1] = yearText.size() > 3 ? yearText[3] : '\0';
     reportYear.extension[2] = '\0';
-    char digits[8] = {};
-    yearText.copy(digits, sizeof digits - 1);
-    const long year = std::strtol(digits, nullptr, 10);
-    reportYear.isLeapYear = std::int16_t((year % 4 == 0 && year % 100 != 0) || year % 400 == 0);
+    reportYear.isLeapYear = std::int16_t(isLeapYearText(yearText));
 }
 
 void resetDataFileState() {

@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/parse.h"
+
 // The three open-file slots; readField reads from slot 0.
 struct OpenFiles {
     std::FILE* slot[3] = {};
@@ -51,10 +53,6 @@ bool fieldFileAtEnd();
 // The byte that ended the field readField took last (LF for a CR LF), EOF when the
 // file ended it or there was none.
 int lastFieldEnd();
-
-// The years an annual file may be named after (quib.80 ... quib.79).
-inline constexpr long firstAcceptedYear = 1980;
-inline constexpr long lastAcceptedYear = 2079;
 
 void setReportYear(std::string_view yearText);
 

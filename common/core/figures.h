@@ -8,25 +8,24 @@
 #include "core/report.h"
 #include "core/settings.h"
 
-struct RateTables;
-
-// Everything a report's figures depend on besides the report itself.
-struct FigureInputs {
-    const Settings* settings = nullptr;    // the date form of the stored dates, km money
-    const FactorTable* factors = nullptr;  // the partial-day factors of quib.fkt
-    // The yearly foreign tables quib.aYY of today's rules (core/ratetables.h), for
-    // the reports that follow them (core/rulechoice.h).
-    const RateTables* todaysRates = nullptr;
-};
-
-struct ReportFigures {
-    TripFigures trip;
-    Amounts amounts;
-    double totalGross = 0.0;
-    double totalVat = 0.0;
-};
-
 // Every figure of the report as its printout shows them, worked out from the stored
 // fields: allowances, the per diem zeroed when the report says so, the expense
 // results and the grand totals.
 ReportFigures computeReportFigures(const TravelReport& report, const FigureInputs& inputs);
+
+// Day numbers, hours, z and the expense line count from the stored texts of the
+// report (dates and times read without checks, in the date form of the settings and
+// the calendar of the report's year).
+TripFigures deriveTripFigures(const TravelReport& report, const FigureInputs& inputs);
+
+// A per diem set to zero takes its meal deductions with it: the meal counts of a
+// report that says so are emptied, as the entry's answer "s" empties them.
+void dropMealsOfZeroedPerDiem(TravelReport& report);
+
+// The inputs of the interactive programs: their settings, quib.fkt and the yearly
+// tables of today's rules, read when a
+// report's figures are first needed in the run. A missing or damaged quib.fkt ends
+// the program then, through the file failure naming it.
+FigureInputs programFigureInputs();
+// Forgets the factors read, so that the next need reads quib.fkt again.
+void resetFigureInputsState();

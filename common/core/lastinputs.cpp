@@ -4,7 +4,6 @@
 // values that were actually used.
 #include "core/report.h"
 
-#include <cstring>
 #include <span>
 
 #include "core/fieldtext.h"
@@ -14,63 +13,49 @@
 
 namespace {
 
-// Calls field(buffer, terminator) for every field of quib.zwi in file order. The
-// empty field in front of the overnight answer is `unused`.
-template <class Field>
-void forEachLastInputsField(LastInputs& inputs, std::span<char> unused, Field field) {
-    field(inputs.year, lineEnd);
-    field(inputs.returnDate, fieldSeparator);
-    field(inputs.number, lineEnd);
-    field(inputs.travellerName, fieldSeparator);
-    field(inputs.department, lineEnd);
-    field(inputs.destination, lineEnd);
-    field(inputs.purpose, lineEnd);
-    for (auto& country : inputs.country) field(country, lineEnd);
-    for (int i = 0; i < stretchCount; ++i) {
-        field(inputs.breakfasts[i], fieldSeparator);
-        field(inputs.mainMeals[i], fieldSeparator);
-    }
-    field(inputs.departureTime, fieldSeparator);
-    field(inputs.returnTime, lineEnd);
-    forEachExpenseField(inputs.expenses, field);
-    field(inputs.kmAtReturn, fieldSeparator);
-    field(inputs.kmRate, fieldSeparator);
-    field(inputs.kmVatRate, lineEnd);
-    field(unused, fieldSeparator);
-    field(inputs.overnightAllowance, recordTerminator);
+// The fields of the record that quib.zwi leaves out.
+bool isLeftOut(const LastInputs& memory, const char* field) {
+    for (const Stretch& stretch : memory.stretches)
+        if (field == stretch.startDate || field == stretch.perDiemRate || field == stretch.overnightRate ||
+            field == stretch.countryVatRate)
+            return true;
+    return field == memory.kmAtDeparture || field == memory.perDiemZeroed || field == memory.oneDayTrip;
 }
 
-template <std::size_t N>
-void copyText(char (&to)[N], const char (&from)[N]) {
-    std::memcpy(to, from, N);
-    to[N - 1] = '\0';
+bool isCountry(const LastInputs& memory, const char* field) {
+    for (const Stretch& stretch : memory.stretches)
+        if (field == stretch.country) return true;
+    return false;
+}
+
+// Calls field(buffer, terminator) for every field of quib.zwi in file order: the
+// record's fields that it keeps, in the record's order. A country ends its line
+// there, and the empty field `unused` stands before the overnight answer, which ends
+// the file.
+template <class Field>
+void forEachLastInputsField(LastInputs& memory, std::span<char> unused, Field field) {
+    forEachRecordField(memory, [&](std::span<char> buffer, char terminator) {
+        const char* at = buffer.data();
+        if (isLeftOut(memory, at)) return;
+        if (isCountry(memory, at)) terminator = lineEnd;
+        if (at == memory.overnightAllowance) {
+            field(unused, fieldSeparator);
+            terminator = recordTerminator;
+        }
+        field(buffer, terminator);
+    });
 }
 
 // The inputs of the current report, with the blank stretches and expense rows
 // taken from the previous memory.
 LastInputs mergedWithPrevious(const LastInputs& previous) {
-    LastInputs next;
-    copyText(next.year, report.year);
-    copyText(next.returnDate, report.returnDate);
-    copyText(next.number, report.number);
-    copyText(next.travellerName, report.travellerName);
-    copyText(next.department, report.department);
-    copyText(next.destination, report.destination);
-    copyText(next.purpose, report.purpose);
-    for (int i = 0; i < stretchCount; ++i) {
-        const bool keepPrevious = i > 0 && isBlankText(report.stretches[i].country);
-        copyText(next.country[i], keepPrevious ? previous.country[i] : report.stretches[i].country);
-        copyText(next.breakfasts[i], keepPrevious ? previous.breakfasts[i] : report.stretches[i].breakfasts);
-        copyText(next.mainMeals[i], keepPrevious ? previous.mainMeals[i] : report.stretches[i].mainMeals);
-    }
-    copyText(next.departureTime, report.departureTime);
-    copyText(next.returnTime, report.returnTime);
+    LastInputs next = report;
+    for (int i = 1; i < stretchCount; ++i)
+        if (isBlankText(report.stretches[i].country)) next.stretches[i] = previous.stretches[i];
     for (int row = 0; row < expenseRowCount; ++row)
-        next.expenses[row] = isBlankText(report.expenses[row].expenseText) ? previous.expenses[row] : report.expenses[row];
-    copyText(next.kmAtReturn, report.kmAtReturn);
-    copyText(next.kmRate, report.kmRate);
-    copyText(next.kmVatRate, report.kmVatRate);
-    copyText(next.overnightAllowance, report.overnightAllowance);
+        if (isBlankText(report.expenses[row].expenseText)) next.expenses[row] = previous.expenses[row];
+    // Each text ends within its field, as it does when quib.zwi is read back.
+    forEachRecordField(next, [](std::span<char> buffer, char) { buffer.back() = '\0'; });
     return next;
 }
 

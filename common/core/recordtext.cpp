@@ -9,6 +9,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numbers.h"
@@ -180,26 +181,73 @@ std::string stretchName(int stretch) {
     return stretch == 0 ? "Abreiseland" : "Neues Land " + std::to_string(stretch);
 }
 
-std::string expenseName(const char* item, int row) { return std::string(item) + " Ausgabe " + std::to_string(row); }
+// The name of a field of a stretch, "" for a field outside the stretches.
+std::string stretchFieldName(const TravelReport& r, const char* field) {
+    for (int i = 0; i < stretchCount; ++i) {
+        const Stretch& s = r.stretches[i];
+        const std::string of = " " + stretchName(i);
+        if (field == s.startDate) return i == 0 ? "Abreisedatum" : "Beginn" + of;
+        if (field == s.country) return "Land" + of;
+        if (field == s.perDiemRate) return "Tagegeldsatz" + of;
+        if (field == s.overnightRate) return "Übernachtungssatz" + of;
+        if (field == s.countryVatRate) return "MwSt.-Satz" + of;
+        if (field == s.breakfasts) return "Frühstücke" + of;
+        if (field == s.mainMeals) return "Mittag-/Abendessen" + of;
+    }
+    return "";
+}
+
+// The name of a field of an expense row, "" for a field outside the rows.
+std::string expenseFieldName(const TravelReport& r, const char* field) {
+    for (int row = 0; row < expenseRowCount; ++row) {
+        const ExpenseRow& e = r.expenses[row];
+        const std::string of = " Ausgabe " + std::to_string(row + 1);
+        if (field == e.expenseText) return "Text" + of;
+        if (field == e.grossAmount) return "Betrag" + of;
+        if (field == e.expenseVatRate) return "MwSt.-Satz" + of;
+    }
+    return "";
+}
+
+std::string fieldName(const TravelReport& r, const char* field) {
+    const std::pair<const char*, const char*> single[] = {
+        {r.year, "Jahr"},
+        {r.returnDate, "Rückkehrdatum"},
+        {r.number, "Nummer"},
+        {r.travellerName, "Name"},
+        {r.department, "Abteilung"},
+        {r.destination, "Reiseziel"},
+        {r.purpose, "Reiseanlaß"},
+        {r.departureTime, "Abreisezeit"},
+        {r.returnTime, "Rückkehrzeit"},
+        {r.kmAtDeparture, "km-Stand Abfahrt"},
+        {r.kmAtReturn, "km-Stand Rückkehr"},
+        {r.kmRate, "km-Satz"},
+        {r.kmVatRate, "km-MwSt.-Satz"},
+        {r.overnightAllowance, "Übernachtungspauschale"},
+        {r.perDiemZeroed, "Tagegeld auf Null"},
+        {r.oneDayTrip, "eintägig"},
+    };
+    for (const auto& [place, name] : single)
+        if (field == place) return name;
+    const std::string inStretch = stretchFieldName(r, field);
+    return inStretch.empty() ? expenseFieldName(r, field) : inStretch;
+}
+
+// The names in the order of the record: its text fields, then the two totals.
+std::vector<std::string> recordFieldNames() {
+    std::vector<std::string> names;
+    const TravelReport layout;
+    forEachRecordField(layout, [&](std::span<const char> field, char) { names.push_back(fieldName(layout, field.data())); });
+    names.push_back("Gesamt brutto");
+    names.push_back("Gesamt MwSt.");
+    return names;
+}
 
 }  // namespace
 
 std::string recordFieldName(int field) {
-    static const char* const page1[] = {"Rückkehrdatum", "Nummer", "Name", "Abteilung", "Reiseziel", "Reiseanlaß"};
-    static const char* const stretchItems[] = {"Land", "Tagegeldsatz", "Übernachtungssatz", "MwSt.-Satz"};
-    static const char* const expenseItems[] = {"Text", "Betrag", "MwSt.-Satz"};
-    static const char* const tail[] = {"km-Stand Abfahrt", "km-Stand Rückkehr", "km-Satz", "km-MwSt.-Satz",
-                                       "Übernachtungspauschale", "Tagegeld auf Null", "eintägig",
-                                       "Gesamt brutto", "Gesamt MwSt."};
-    if (field < 1 || field > recordFieldCount) return "Feld " + std::to_string(field);
-    if (field == 1) return "Jahr";
-    if (field == 2) return "Abreisedatum";
-    if (field <= 6) return "Beginn " + stretchName(field - 2);
-    if (field <= 12) return page1[field - 7];
-    if (field <= 32) return std::string(stretchItems[(field - 13) % 4]) + " " + stretchName((field - 13) / 4);
-    if (field <= 42) return ((field - 33) % 2 == 0 ? "Frühstücke " : "Mittag-/Abendessen ") + stretchName((field - 33) / 2);
-    if (field == 43) return "Abreisezeit";
-    if (field == 44) return "Rückkehrzeit";
-    if (field <= 104) return expenseName(expenseItems[(field - 45) % 3], (field - 45) / 3 + 1);
-    return tail[field - 105];
+    static const std::vector<std::string> names = recordFieldNames();
+    if (field < 1 || field > int(names.size())) return "Feld " + std::to_string(field);
+    return names[std::size_t(field - 1)];
 }

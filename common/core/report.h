@@ -55,26 +55,10 @@ struct TravelReport {
 };
 extern TravelReport report;
 
-// The inputs of the last new report (quib.zwi), offered by F3.
-struct LastInputs {
-    char year[5] = {};
-    char returnDate[7] = {};
-    char number[5] = {};
-    char travellerName[31] = {};
-    char department[31] = {};
-    char destination[61] = {};
-    char purpose[61] = {};
-    char country[stretchCount][21] = {};
-    char breakfasts[stretchCount][3] = {};
-    char mainMeals[stretchCount][3] = {};
-    char departureTime[6] = {};
-    char returnTime[6] = {};
-    ExpenseRow expenses[expenseRowCount];
-    char kmAtReturn[8] = {};
-    char kmRate[6] = {};
-    char kmVatRate[6] = {};
-    char overnightAllowance[2] = {};
-};
+// The inputs of the last new report (quib.zwi), offered by F3: a report of their
+// own, of which the fields quib.zwi keeps are used (all but the start dates and
+// rates of the countries, the km reading at departure and the last two answers).
+using LastInputs = TravelReport;
 extern LastInputs lastInputs;
 
 enum class RecordVariant {

@@ -12,13 +12,13 @@ namespace {
 
 // The fifteen numbers of quib.cfg in file order. A number that is missing or not a
 // number leaves its setting as it was.
-void readSettingNumbers(std::FILE* file) {
+void readSettingNumbers(std::FILE* file, Settings& into) {
     std::int16_t* numbers[] = {
-        &settings.multipleTravellers, &settings.domesticOvernightAllowance, &settings.reportNumbers,
-        &settings.routeAndMileage,    &settings.receiptNumbers,             &settings.dottedDateFormat,
-        &settings.colourSet,          &settings.printerCodesOn,             &settings.leftMarginOn,
-        &settings.sevenBitCharset,    &settings.boxLinesOnPrint,            &settings.errorSignalMode,
-        &settings.immediatePrint,     &settings.vatSplit,                   &settings.printReturnDate};
+        &into.multipleTravellers, &into.domesticOvernightAllowance, &into.reportNumbers,
+        &into.routeAndMileage,    &into.receiptNumbers,             &into.dottedDateFormat,
+        &into.colourSet,          &into.printerCodesOn,             &into.leftMarginOn,
+        &into.sevenBitCharset,    &into.boxLinesOnPrint,            &into.errorSignalMode,
+        &into.immediatePrint,     &into.vatSplit,                   &into.printReturnDate};
     for (std::int16_t* number : numbers) {
         int value = 0;
         if (std::fscanf(file, "%i", &value) == 1) *number = std::int16_t(value);
@@ -27,18 +27,20 @@ void readSettingNumbers(std::FILE* file) {
 
 }  // namespace
 
-void readSettingsFile() {
+void readSettingsFile() { readSettingsFile(settings); }
+
+void readSettingsFile(Settings& into) {
     openDataFile("cfg", "r", OnFailure::reportIt, 0);
-    readSettingNumbers(openFiles.slot[0]);
+    readSettingNumbers(openFiles.slot[0], into);
     char separator[82];
     readField(separator);  // the blank after the last number and the first "^"
-    readField(settings.boldOnCodes);
-    readField(settings.boldOffCodes);
-    readField(settings.condensedOnCodes);
-    readField(settings.condensedOffCodes);
-    readField(settings.leftMargin);
-    readField(settings.printerPort);
-    readField(settings.defaultVatRate);
+    readField(into.boldOnCodes);
+    readField(into.boldOffCodes);
+    readField(into.condensedOnCodes);
+    readField(into.condensedOffCodes);
+    readField(into.leftMargin);
+    readField(into.printerPort);
+    readField(into.defaultVatRate);
     closeDataFile(0);
 }
 

@@ -56,7 +56,9 @@ struct MachineInfo {
 extern MachineInfo machine;
 
 // Reads quib.cfg and quib.knd (each must exist: a missing one is a file failure).
+// quib.cfg goes into the program's settings, or into a record of the caller's own.
 void readSettingsFile();
+void readSettingsFile(Settings& into);
 void readHeaderFile();
 void buildMarginText();
 

@@ -188,20 +188,6 @@ void zeroPerDiem(Amounts& amounts) {
     amounts.perDiemTotal = 0.0;
 }
 
-// The further expenses keep their own VAT rates; the grand totals add the allowances.
-void computeExpensesAndTotals(const TravelReport& r, ReportFigures& f) {
-    Amounts& a = f.amounts;
-    for (int i = 0; i < f.trip.expenseLineCount; ++i) {
-        a.expenseGross[i] = textToDouble(r.expenses[i].grossAmount);
-        a.expenseVatRate[i] = textToDouble(r.expenses[i].expenseVatRate);
-        a.expenseVat[i] = a.expenseVatRate[i] * a.expenseGross[i] / (vatBase + a.expenseVatRate[i]);
-        a.expenseGrossSum += a.expenseGross[i];
-        a.expenseVatSum += a.expenseVat[i];
-    }
-    f.totalGross = a.expenseGrossSum + a.kmGross + a.overnightTotal + a.perDiemTotal;
-    f.totalVat = a.expenseVatSum;
-}
-
 }  // namespace
 
 int daysInYear(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 366 : 365; }
@@ -219,14 +205,6 @@ void computeTodaysAllowances(const TravelReport& r, const FigureInputs& inputs, 
     computePerDiem(t, amounts);
     computeOvernight(t, amounts);
     computeKmMoney(t, amounts);
-}
-
-ReportFigures computeTodaysFigures(const TravelReport& r, const FigureInputs& inputs) {
-    ReportFigures figures;
-    computeTodaysAllowances(r, inputs, figures.trip, figures.amounts);
-    if (r.perDiemZeroed[0] == 'j') zeroPerDiem(figures.amounts);
-    computeExpensesAndTotals(r, figures);
-    return figures;
 }
 
 long yearWithoutTable(const TravelReport& r, const RateTables& tables) {

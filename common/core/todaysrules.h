@@ -22,7 +22,7 @@
 // year than the one before it lies in the next year.
 #pragma once
 
-#include "core/figures.h"
+#include "core/allowances.h"
 
 inline constexpr double carKmRate = 0.30, otherVehicleKmRate = 0.20;
 // The VAT rate page 2 proposes for a receipt of today's trips.
@@ -31,12 +31,10 @@ inline constexpr const char* standardVatRate = "19";
 inline constexpr int longestTripOverNewYear = 92;
 
 // Trip figures and allowances (per diem, overnight flat amount, km money) of a
-// report of today's rules; the expense results stay 0.
+// report of today's rules; the expense results stay 0. The whole of its figures is
+// worked out by computeReportFigures (core/figures.h), as for any report.
 void computeTodaysAllowances(const TravelReport& r, const FigureInputs& inputs, TripFigures& trip,
                              Amounts& amounts);
-// Every figure of such a report as its printout shows them: the allowances, the per
-// diem zeroed when the report says so, the expense results and the grand totals.
-ReportFigures computeTodaysFigures(const TravelReport& r, const FigureInputs& inputs);
 
 int daysInYear(long year);
 // The calendar year of day `dayNumber` of a trip departing in `departureYear`.

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/allowances.h"
-#include "core/dates.h"
+#include "core/calendar.h"
+#include "core/figures.h"
 #include "core/numbers.h"
 #include "core/report.h"
 #include "core/rulechoice.h"
@@ -20,87 +20,88 @@
 namespace {
 
 // The "Neues Land" rows and the expense rows in use, kept inside the arrays.
-int extraCountries() { return std::clamp(trip.extraCountries, 0, stretchCount - 1); }
-int expenseRowsInUse() { return std::clamp(trip.expenseLineCount, 0, expenseRowCount); }
+int extraCountries(const TripFigures& trip) { return std::clamp(trip.extraCountries, 0, stretchCount - 1); }
+int expenseRowsInUse(const TripFigures& trip) { return std::clamp(trip.expenseLineCount, 0, expenseRowCount); }
 
 void boldOn() { printControlCodes(settings.boldOnCodes); }
 void boldOff() { printControlCodes(settings.boldOffCodes); }
 
-// The texts the user typed, which the printer's character set may have to change.
-void convertUserTexts(void (*convert)(char*)) {
-    convert(headerLines.line1);
-    convert(headerLines.line2);
-    convert(report.purpose);
-    convert(report.destination);
+// The texts the user typed, in the printer's character set (converting the 7-bit
+// set and back would turn a typed "[" into "Ä": the printout converts copies).
+void convertUserTexts(TravelReport& r, HeaderLines& header, const TripFigures& trip) {
+    toPrinterCharset(header.line1);
+    toPrinterCharset(header.line2);
+    toPrinterCharset(r.purpose);
+    toPrinterCharset(r.destination);
     if (settings.multipleTravellers) {
-        convert(report.travellerName);
-        convert(report.department);
+        toPrinterCharset(r.travellerName);
+        toPrinterCharset(r.department);
     }
-    for (int i = 0; i <= extraCountries(); ++i) convert(report.stretches[i].country);
-    for (int row = 0; row < expenseRowsInUse(); ++row) convert(report.expenses[row].expenseText);
+    for (int i = 0; i <= extraCountries(trip); ++i) toPrinterCharset(r.stretches[i].country);
+    for (int row = 0; row < expenseRowsInUse(trip); ++row) toPrinterCharset(r.expenses[row].expenseText);
 }
 
 // Gross, net and VAT, each in its 8-character column; the first column starts 35
 // characters after the margin when the label and its blanks take 35. "EUR " takes
 // the place of "DM  ".
-void printAmountColumns(double gross, double vat) {
-    if (followsTodaysRules(report)) printFormatted("%8.2f EUR %8.2f EUR %8.2f EUR", gross, gross - vat, vat);
+void printAmountColumns(const TravelReport& r, double gross, double vat) {
+    if (followsTodaysRules(r)) printFormatted("%8.2f EUR %8.2f EUR %8.2f EUR", gross, gross - vat, vat);
     else printFormatted("%8.2f DM  %8.2f DM  %8.2f DM", gross, gross - vat, vat);
 }
 
-void printHeaderAndTitle() {
+void printHeaderAndTitle(const TravelReport& r, const HeaderLines& header) {
     boldOff();
     printMargin();
-    printTextLine(headerLines.line1);
-    printTextLine(headerLines.line2);
+    printTextLine(header.line1);
+    printTextLine(header.line2);
     printSeparator();
     boldOn();
     printBlanks(23);
     printText("Reiseabrechnung");
-    if (settings.reportNumbers) printFormatted("  Nr.: %i", int(textToInteger(report.number)));
+    if (settings.reportNumbers) printFormatted("  Nr.: %i", int(textToInteger(r.number)));
     boldOff();
     printLine();
     printSeparator();
 }
 
-void printTraveller() {
+void printTraveller(const TravelReport& r) {
     if (settings.multipleTravellers) {
-        printFormatted("Name:    %s", report.travellerName);
+        printFormatted("Name:    %s", r.travellerName);
         printLine();
-        printFormatted("Abt.:    %s", report.department);
+        printFormatted("Abt.:    %s", r.department);
         printLine();
         printLine();
     }
     printText("Reiseanla");
     printSharpS();
-    printFormatted(": %s", report.purpose);
+    printFormatted(": %s", r.purpose);
     printLine();
     boldOn();
-    printFormatted("Reiseziel:  %s", report.destination);
+    printFormatted("Reiseziel:  %s", r.destination);
     printLine();
     printLine();
 }
 
 // Departure, the start of every further country, and the return.
-void printJourney() {
+void printJourney(const TravelReport& r, const TripFigures& trip) {
     printText("Abreise:    ");
-    printTripDate(report.stretches[0].startDate, trip.startDay[0]);
-    printFormatted("   %s Uhr", report.departureTime);
+    printTripDate(r, r.stretches[0].startDate, trip.startDay[0]);
+    printFormatted("   %s Uhr", r.departureTime);
     boldOff();
-    printFormatted("    Land:  %s", report.stretches[0].country);
+    printFormatted("    Land:  %s", r.stretches[0].country);
     printLine();
-    for (int i = 1; i <= extraCountries(); ++i) {
+    for (int i = 1; i <= extraCountries(trip); ++i) {
         printText("ab          ");
-        printTripDate(report.stretches[i].startDate, trip.startDay[i]);
-        printFormatted("   00.00 Uhr    Land:  %s", report.stretches[i].country);
+        printTripDate(r, r.stretches[i].startDate, trip.startDay[i]);
+        printFormatted("   00.00 Uhr    Land:  %s", r.stretches[i].country);
         printLine();
     }
     boldOn();
     printText("R");
     printSmallUUmlaut();
     printText("ckkehr:   ");
-    printTripDate(report.returnDate, trip.returnDay);
-    printFormatted("   %s Uhr", report.returnTime);
+    printTripDate(r, r.returnDate, trip.returnDay);
+    printFormatted("   %s Uhr", r.returnTime);
     boldOff();
 }
 
@@ -127,20 +128,20 @@ bool hasDeductions(const Stretch& stretch) {
     return textToInteger(stretch.breakfasts) != 0 || textToInteger(stretch.mainMeals) != 0;
 }
 
-void printMealDeductions() {
-    const auto end = report.stretches + extraCountries() + 1;
-    if (std::none_of(report.stretches, end, hasDeductions)) return;
+void printMealDeductions(const TravelReport& r, const TripFigures& trip) {
+    const auto end = r.stretches + extraCountries(trip) + 1;
+    if (std::none_of(r.stretches, end, hasDeductions)) return;
     printLine();
     printLine();
     printText("Vom Tagegeld sind abgezogen:");
-    std::for_each(report.stretches, end, [](const Stretch& stretch) {
+    std::for_each(r.stretches, end, [](const Stretch& stretch) {
         if (hasDeductions(stretch)) printDeductionLine(stretch);
     });
 }
 
-void printOdometer() {
-    const double departure = textToDouble(report.kmAtDeparture);
-    const double arrival = textToDouble(report.kmAtReturn);
+void printOdometer(const TravelReport& r) {
+    const double departure = textToDouble(r.kmAtDeparture);
+    const double arrival = textToDouble(r.kmAtReturn);
     if (arrival == departure) return;
     printLine();
     printLine();
@@ -149,36 +150,37 @@ void printOdometer() {
     printFormatted("ckkehr: %.0f    gef. km: %.0f", arrival, arrival - departure);
 }
 
-void printItemLines() {
+void printItemLines(const TravelReport& r, const ReportFigures& figures) {
+    const Amounts& amounts = figures.amounts;
     printText("Tagegeld");
-    if (report.perDiemZeroed[0] == 'j') {
+    if (r.perDiemZeroed[0] == 'j') {
         printText(" (auf Null gesetzt)");
     } else {
         printBlanks(27);
-        printAmountColumns(amounts.perDiemTotal, amounts.perDiemVatTotal);
+        printAmountColumns(r, amounts.perDiemTotal, amounts.perDiemVatTotal);
     }
     printLine();
     if (amounts.overnightTotal != 0) {
         printCapitalUUmlaut();
         printText("bernachtungspauschale");
         printBlanks(13);
-        printAmountColumns(amounts.overnightTotal, amounts.overnightVatTotal);
+        printAmountColumns(r, amounts.overnightTotal, amounts.overnightVatTotal);
         printLine();
     }
-    for (int row = 0; row < expenseRowsInUse(); ++row) {
-        printFormatted("%-30.30s     ", report.expenses[row].expenseText);
-        printAmountColumns(amounts.expenseGross[row], amounts.expenseVat[row]);
+    for (int row = 0; row < expenseRowsInUse(figures.trip); ++row) {
+        printFormatted("%-30.30s     ", r.expenses[row].expenseText);
+        printAmountColumns(r, amounts.expenseGross[row], amounts.expenseVat[row]);
         printLine();
     }
     if (amounts.kmGross != 0) {
         printText("km-Geld");
         printBlanks(28);
-        printAmountColumns(amounts.kmGross, amounts.kmVat);
+        printAmountColumns(r, amounts.kmGross, amounts.kmVat);
         printLine();
     }
 }
 
-void printAmountsTable() {
+void printAmountsTable(const TravelReport& r, const ReportFigures& figures) {
     printLine();
     printSeparator();
     printLine();
@@ -187,14 +189,14 @@ void printAmountsTable() {
     printText("Bruttobetrag  Nettobetrag   Mw.-Steuer");
     boldOff();
     printLine();
-    printItemLines();
+    printItemLines(r, figures);
     printLine();
     printSeparator();
     printLine();
     boldOn();
     printText("Gesamtsumme");
     printBlanks(24);
-    printAmountColumns(report.totalGross, report.totalVat);
+    printAmountColumns(r, figures.totalGross, figures.totalVat);
     printLine();
     printLine();
     boldOff();
@@ -202,9 +204,9 @@ void printAmountsTable() {
     printLine();
 }
 
-void printDateAndSignature() {
+void printDateAndSignature(const TravelReport& r, const TripFigures& trip) {
     printText("Datum: ");
-    if (settings.printReturnDate) printTripDate(report.returnDate, trip.returnDay);
+    if (settings.printReturnDate) printTripDate(r, r.returnDate, trip.returnDay);
     else printText(dates.today);
     printBlanks(19);
     printText("Unterschrift:");
@@ -214,13 +216,12 @@ void printDateAndSignature() {
 
 // What the printout holds: "Abrechnung 12 Köln 1996", by its traveller; the file
 // of a PDF is named by the year, number and destination.
-PrintJob reportJob() {
-    const long number = textToInteger(report.number);
+PrintJob reportJob(const TravelReport& r) {
+    const long number = textToInteger(r.number);
     const std::string shownNumber = settings.reportNumbers && number > 0 ? std::to_string(number) : "";
-    PrintJob job = printJob(PrintJobKind::report,
-                            joinWords({"Abrechnung", shownNumber, report.destination, report.year}));
-    if (settings.multipleTravellers) job.author = joinWords({report.travellerName});
-    job.nameDetails = {report.year, shownNumber, report.destination};
+    PrintJob job = printJob(PrintJobKind::report, joinWords({"Abrechnung", shownNumber, r.destination, r.year}));
+    if (settings.multipleTravellers) job.author = joinWords({r.travellerName});
+    job.nameDetails = {r.year, shownNumber, r.destination};
     return job;
 }
 
@@ -237,8 +238,8 @@ void printDateWithDigits(const char* dayMonth, const char* yearDigits) {
 
 void printDateWithYear(const char* dayMonth) { printDateWithDigits(dayMonth, reportYear.extension); }
 
-void printTripDate(const char* dayMonth, int dayNumber) {
-    const long departureYear = textToInteger(report.year);
+void printTripDate(const TravelReport& r, const char* dayMonth, int dayNumber) {
+    const long departureYear = textToInteger(r.year);
     const long year = yearOfTripDay(departureYear, dayNumber);
     if (year == departureYear) {
         printDateWithYear(dayMonth);
@@ -248,31 +249,25 @@ void printTripDate(const char* dayMonth, int dayNumber) {
     printDateWithDigits(dayMonth, digits);
 }
 
-bool printReport() {
+bool printReport(const TravelReport& report, const ReportFigures& figures) {
     blankClock(colours.box);
     // The printer may block (a slow device, a full queue): the wait window drawn by
     // the caller and the stopped clock are shown before it is opened.
     platform::presentScreen();
-    if (!openPrinter(reportJob())) return false;
+    if (!openPrinter(reportJob(report))) return false;
     setReportYear(report.year);
-    // Converting for the 7-bit set and back would turn a typed "[" into "Ä"; the
-    // copies put back exactly what was there.
-    const TravelReport typedReport = report;
-    const HeaderLines typedHeader = headerLines;
-    convertUserTexts(toPrinterCharset);
-    printHeaderAndTitle();
-    printTraveller();
-    printJourney();
-    printMealDeductions();
-    printOdometer();
-    printAmountsTable();
-    printDateAndSignature();
-    if (settings.vatSplit) {
-        printVatSplit(VatSplitMode::report, computeVatSplit(trip, amounts, followsTodaysRules(report)), nullptr);
-    }
+    TravelReport printed = report;
+    HeaderLines header = headerLines;
+    dropMealsOfZeroedPerDiem(printed);
+    convertUserTexts(printed, header, figures.trip);
+    printHeaderAndTitle(printed, header);
+    printTraveller(printed);
+    printJourney(printed, figures.trip);
+    printMealDeductions(printed, figures.trip);
+    printOdometer(printed);
+    printAmountsTable(printed, figures);
+    printDateAndSignature(printed, figures.trip);
+    if (settings.vatSplit) printReportVatSplit(printed, figures);
     printFormFeed();
-    const bool printed = closePrinter();
-    report = typedReport;
-    headerLines = typedHeader;
-    return printed;
+    return closePrinter();
 }

@@ -2,7 +2,7 @@
 // rate (in the report's mode and in the lists' mode).
 #pragma once
 
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "core/report.h"
 
 // One slot per stretch, one for the km money and one per expense row.
@@ -23,10 +23,6 @@ struct VatSplit {
     bool euro = false;  // the lines name EUR, not DM
 };
 
-// Under a report (with its second page head when the report is long) or under a
-// year or month list (continuing the list's pages).
-enum class VatSplitMode { report, list };
-
 // The page state of a list printout that the split table in list mode continues.
 struct ListPage {
     int lineCount = 0;
@@ -34,28 +30,30 @@ struct ListPage {
     const char* heading = "";
 };
 
-// Prints the current report (the caller ran the printer-ready test before) using
-// `trip` and `amounts` of common/allowances.h as they stand. False when the printer
-// could not be opened (then nothing was printed) or the printout could not be
-// written completely. The report and the header lines
-// in memory stay exactly as they were.
-bool printReport();
+// Prints the report with its figures (the caller ran the printer-ready test
+// before); a per diem set to zero is printed without meal deductions. False when the
+// printer could not be opened (then nothing was printed) or the printout could not
+// be written completely. The report and the header lines in memory stay exactly as
+// they were.
+bool printReport(const TravelReport& report, const ReportFigures& figures);
 // The split of a report from its figures: in, the rates and amounts of the stretches
 // in use, of the km money and of the expense rows in use; out, one slot per rate
-// with the summed nets, slots whose nets cancel out dropped, lines built and sorted.
-VatSplit computeVatSplit(const TripFigures& figures, const Amounts& computed, bool euro = false);
+// with the summed nets, slots whose nets cancel out dropped, lines built and sorted,
+// naming EUR when `euro` says so, else DM.
+VatSplit computeVatSplit(const ReportFigures& figures, bool euro);
 // In: the rate and net of each of the first `count` slots. Out: the printed line of
 // each (rate, gross worked out from the net, net), the lines sorted by rate; the
 // slots themselves keep their order. The last steps of computeVatSplit, for a table
 // that was merged elsewhere.
 void buildVatSplitLines(VatSplit& split);
-// In list mode the table continues `page` (a new page raises its pageNumber;
-// lineCount counts the lines printed on the current page); the report mode needs no
-// page.
-void printVatSplit(VatSplitMode mode, const VatSplit& split, ListPage* page);
+// The split under a report, after the head of a second page when the report is long.
+void printReportVatSplit(const TravelReport& report, const ReportFigures& figures);
+// The split under a year or month list, continuing `page`: a new page raises its
+// pageNumber; lineCount counts the lines printed on the current page.
+void printListVatSplit(const VatSplit& split, ListPage& page);
 // A stored day-and-month text with the two year digits of the annual file:
 // "03.05.94" in the German date form, "94-05-03" in the ISO form.
 void printDateWithYear(const char* dayMonth);
 // The same with the digits of the year the trip's day `dayNumber` lies in: a day of
 // today's rules past the end of the departure year lies in the next one.
-void printTripDate(const char* dayMonth, int dayNumber);
+void printTripDate(const TravelReport& r, const char* dayMonth, int dayNumber);

@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/allowances.h"
-#include "core/dates.h"
+#include "core/calendar.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "printouts/printer.h"
@@ -74,14 +73,14 @@ void sortLines(VatSplit& split) {
     }
 }
 
-void printSecondPageHead() {
+void printSecondPageHead(const TravelReport& r) {
     printFormFeed();
     printLine();
     printSeparator();
     printFormatted("Seite 2   Reiseabrechnung vom %s", dates.today);
-    if (settings.reportNumbers) printFormatted("  Nr.: %i", int(textToInteger(report.number)));
+    if (settings.reportNumbers) printFormatted("  Nr.: %i", int(textToInteger(r.number)));
     printText("   Abreise: ");
-    printDateWithYear(report.stretches[0].startDate);
+    printDateWithYear(r.stretches[0].startDate);
 }
 
 void printListPageHead(ListPage& page) {
@@ -92,6 +91,21 @@ void printListPageHead(ListPage& page) {
     printFormatted("Seite %i   %s", page.pageNumber, page.heading ? page.heading : "");
     printLine();
     page.lineCount = 3;  // the empty first line, the rule and the page line
+}
+
+// The table itself, the same under a report and under a list.
+void printTable(const VatSplit& split) {
+    printLine();
+    printText("Aufteilung des Gesamtbetrages nach Mehrwertsteuer-Satz:");
+    printLine();
+    printLine();
+    printText("MwSt.-S.  Bruttobetrag  Nettobetrag");
+    printLine();
+    for (int slot = 0; slot < split.count && slot < slotCount; ++slot) {
+        printBlanks(1);
+        printTextLine(split.lines[slot]);
+    }
+    printLine();
 }
 
 }  // namespace
@@ -110,33 +124,26 @@ void buildVatSplitLines(VatSplit& split) {
     sortLines(split);
 }
 
-VatSplit computeVatSplit(const TripFigures& figures, const Amounts& computed, bool euro) {
+VatSplit computeVatSplit(const ReportFigures& figures, bool euro) {
     VatSplit split;
     split.euro = euro;
-    collectSlots(figures, computed, split);
+    collectSlots(figures.trip, figures.amounts, split);
     mergeEqualRates(split);
     dropZeroNets(split);
     buildVatSplitLines(split);
     return split;
 }
 
-void printVatSplit(VatSplitMode mode, const VatSplit& split, ListPage* page) {
-    const bool listMode = mode == VatSplitMode::list;
-    if (!listMode && trip.expenseLineCount + trip.extraCountries > 10) printSecondPageHead();
-    if (listMode && page != nullptr && page->lineCount + split.count > 30) printListPageHead(*page);
-    printLine();
-    printText("Aufteilung des Gesamtbetrages nach Mehrwertsteuer-Satz:");
-    printLine();
-    printLine();
-    printText("MwSt.-S.  Bruttobetrag  Nettobetrag");
-    printLine();
-    for (int slot = 0; slot < split.count && slot < slotCount; ++slot) {
-        printBlanks(1);
-        printTextLine(split.lines[slot]);
-    }
-    printLine();
-    if (listMode) printWideSeparator();
-    else printSeparator();
+void printReportVatSplit(const TravelReport& report, const ReportFigures& figures) {
+    if (figures.trip.expenseLineCount + figures.trip.extraCountries > 10) printSecondPageHead(report);
+    printTable(computeVatSplit(figures, followsTodaysRules(report)));
+    printSeparator();
+}
+
+void printListVatSplit(const VatSplit& split, ListPage& page) {
+    if (page.lineCount + split.count > 30) printListPageHead(page);
+    printTable(split);
+    printWideSeparator();
     // The head, the column line, the lines, the empty line and the rule.
-    if (listMode && page != nullptr) page->lineCount += split.count + 6;
+    page.lineCount += split.count + 6;
 }

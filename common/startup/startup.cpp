@@ -6,9 +6,9 @@
 
 #include "console/console.h"
 #include "console/system.h"
-#include "core/allowances.h"
 #include "core/calendar.h"
 #include "core/datafiles.h"
+#include "core/figures.h"
 #include "core/ratetables.h"
 #include "core/report.h"
 #include "core/settings.h"
@@ -27,7 +27,7 @@ void resetRuntimeState() {
     resetLineEditState();
     resetMessageState();
     resetReportState();
-    resetAllowancesState();
+    resetFigureInputsState();
     resetRateTablesState();
     resetCalendarState();
     resetChainingState();

@@ -5,10 +5,10 @@
 
 #include "console/cp437.h"
 #include "core/calendar.h"
-#include "core/countries.h"
 #include "core/numbers.h"
 #include "core/ratetables.h"
 #include "core/rulechoice.h"
+#include "ui/countrylist.h"
 
 void showRateTableList(long year) {
     char extension[4], title[32];

@@ -3,16 +3,16 @@
 // showing its own message.
 #pragma once
 
+#include "core/parse.h"
 #include "ui/messages.h"
 
 // 1 with "Leere Eingabe nicht möglich" at the bottom when the text is empty or only
 // blanks (common/fieldtext.h's isBlankText is the check without a message).
 int refuseBlank(const char* text);
-// What a blank integer field is: 0, or refused with the check's message.
-enum class EmptyInput { readsAsZero, refused };
+// A blank integer field is 0 or refused with the check's message (core/parse.h's
+// EmptyInput).
 int validatePositiveInteger(char* text, EmptyInput emptyInput);
 int validateYear(const char* text);
-enum class Sign { positiveOnly, negativeAllowed };
 int validateDecimal(char* text, Sign sign, MessagePlace place);
 // Opens the annual file of the current report year for reading into slot 0.
 int openAnnualFileForReading();

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 
-#include "core/allowances.h"
 #include "console/headless.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "tests/common/report_fixture.h"
@@ -58,10 +60,10 @@ struct AllowanceCase {
     const char* overnightVatTotal;
 };
 
-void fillReport(const AllowanceCase& c) {
+TravelReport filledReport(const AllowanceCase& c) {
+    TravelReport report;
     resetReport(report);
     exact(report.year, "1996");
-    setReportYear("1996");
     for (int i = 0; i < 3 && c.countries[i].name != nullptr; ++i) {
         const Country& country = c.countries[i];
         Stretch& stretch = report.stretches[i];
@@ -78,11 +80,12 @@ void fillReport(const AllowanceCase& c) {
     exact(report.returnTime, c.returnTime);
     exact(report.oneDayTrip, c.oneDayTrip);
     exact(report.overnightAllowance, c.overnightAllowance);
+    return report;
 }
 
-std::string perStretch(const double (&values)[stretchCount]) {
+std::string perStretch(const ReportFigures& figures, const double (&values)[stretchCount]) {
     std::string all;
-    for (int i = 0; i <= trip.extraCountries; ++i) all += (i ? " " : "") + cents(values[i]);
+    for (int i = 0; i <= figures.trip.extraCountries; ++i) all += (i ? " " : "") + cents(values[i]);
     return all;
 }
 
@@ -92,9 +95,14 @@ protected:
         dir.write("quib.fkt", factorFile);
         resetSettingsState();
         settings.dottedDateFormat = 1;
+        factors = readFactorTable();
     }
+    // The figures with the settings as they stand and the factors of the test.
+    ReportFigures figuresOf(const TravelReport& r) const { return computeReportFigures(r, inputs()); }
+    FigureInputs inputs() const { return {&settings, &factors}; }
     ScratchDir dir;
     WorkingIn here{dir};
+    FactorTable factors;
 };
 
 const Country inland = {"Inland", "46", "39", "0", "02.05.", "0 ", "0 "};
@@ -143,10 +151,10 @@ const AllowanceCase cases[] = {
 
 TEST_F(AllowancesTest, PerDiemAndOvernightAllowanceOfEachCase) {
     for (const AllowanceCase& c : cases) {
-        fillReport(c);
-        computeAllowances();
-        EXPECT_EQ(perStretch(amounts.perDiem), c.perDiems) << c.what;
-        EXPECT_EQ(perStretch(amounts.perDiemVat), c.perDiemVats) << c.what;
+        const ReportFigures figures = figuresOf(filledReport(c));
+        const Amounts& amounts = figures.amounts;
+        EXPECT_EQ(perStretch(figures, amounts.perDiem), c.perDiems) << c.what;
+        EXPECT_EQ(perStretch(figures, amounts.perDiemVat), c.perDiemVats) << c.what;
         EXPECT_EQ(cents(amounts.perDiemTotal), c.perDiemTotal) << c.what;
         EXPECT_EQ(cents(amounts.perDiemVatTotal), c.perDiemVatTotal) << c.what;
         EXPECT_EQ(cents(amounts.overnightTotal), c.overnightTotal) << c.what;
@@ -156,20 +164,42 @@ TEST_F(AllowancesTest, PerDiemAndOvernightAllowanceOfEachCase) {
 }
 
 TEST_F(AllowancesTest, WholeDmOnlyOnPartialDays) {
-    fillReport(cases[2]);
-    computeAllowances();
-    EXPECT_EQ(amounts.perDiem[0], 54.0);  // 28 with a 64-bit 0.7
-    EXPECT_EQ(amounts.vatRate[0], 15.0);
-    fillReport(cases[1]);
-    computeAllowances();
-    EXPECT_DOUBLE_EQ(amounts.perDiem[0], 132.4);  // deductions are not rounded
+    const Amounts partial = figuresOf(filledReport(cases[2])).amounts;
+    EXPECT_EQ(partial.perDiem[0], 54.0);  // 28 with a 64-bit 0.7
+    EXPECT_EQ(partial.vatRate[0], 15.0);
+    EXPECT_DOUBLE_EQ(figuresOf(filledReport(cases[1])).amounts.perDiem[0], 132.4);  // deductions are not rounded
+}
+
+// Two reports computed one after the other and again, with nothing reset between
+// them: each keeps its own figures.
+TEST_F(AllowancesTest, TwoReportsSideBySide) {
+    TravelReport threeCountries = filledReport(cases[8]);
+    typed(threeCountries.expenses[0].expenseText, "Hotel");
+    typed(threeCountries.expenses[0].grossAmount, "120.50");
+    typed(threeCountries.expenses[0].expenseVatRate, "15");
+    const TravelReport sameDay = filledReport(cases[3]);
+    const FigureInputs shared = inputs();
+    const ReportFigures first = computeReportFigures(threeCountries, shared);
+    const ReportFigures second = computeReportFigures(sameDay, shared);
+    const ReportFigures firstAgain = computeReportFigures(threeCountries, shared);
+    EXPECT_EQ(cents(first.totalGross), "635.50");  // 262 + 253 + 120.50
+    EXPECT_EQ(first.trip.extraCountries, 2);
+    EXPECT_EQ(first.trip.expenseLineCount, 1);
+    EXPECT_EQ(cents(second.totalGross), "4.00");
+    EXPECT_EQ(second.trip.extraCountries, 0);
+    EXPECT_EQ(second.trip.expenseLineCount, 0);
+    EXPECT_EQ(firstAgain.totalGross, first.totalGross);
+    EXPECT_EQ(firstAgain.totalVat, first.totalVat);
+    EXPECT_EQ(perStretch(firstAgain, firstAgain.amounts.perDiem), "64.00 140.40 57.60");
+    // The report itself is left as it was handed in.
+    EXPECT_EQ(threeCountries.totalGross, 0.0);
 }
 
 TEST_F(AllowancesTest, TripFiguresFromTheStoredTexts) {
-    fillReport(cases[8]);
+    TravelReport report = filledReport(cases[8]);
     typed(report.expenses[0].expenseText, "Hotel");
     typed(report.expenses[1].expenseText, "Taxi");
-    deriveTripFigures();
+    TripFigures trip = deriveTripFigures(report, inputs());
     EXPECT_EQ(trip.extraCountries, 2);
     EXPECT_EQ(trip.startDay[0], 123);
     EXPECT_EQ(trip.startDay[1], 125);
@@ -181,34 +211,33 @@ TEST_F(AllowancesTest, TripFiguresFromTheStoredTexts) {
 
     // A blank "Neues Land" ends the route even when a later row holds a name.
     typed(report.stretches[1].country, "");
-    deriveTripFigures();
+    trip = deriveTripFigures(report, inputs());
     EXPECT_EQ(trip.extraCountries, 0);
 }
 
 TEST_F(AllowancesTest, KmMoneyOnlyWithRouteAndMileage) {
-    fillReport(cases[0]);
+    TravelReport report = filledReport(cases[0]);
     exact(report.kmAtDeparture, "12345  ");
     exact(report.kmAtReturn, "12845  ");
     exact(report.kmRate, "0.52 ");
     exact(report.kmVatRate, "15   ");
-    computeAllowances();
-    EXPECT_EQ(amounts.kmGross, 0.0);
+    EXPECT_EQ(figuresOf(report).amounts.kmGross, 0.0);
     // 500 km x 0.52 = 260.00, VAT 15 x 260 / 115 = 33.913.
     settings.routeAndMileage = 1;
-    computeAllowances();
+    Amounts amounts = figuresOf(report).amounts;
     EXPECT_EQ(cents(amounts.kmGross), "260.00");
     EXPECT_EQ(cents(amounts.kmVat), "33.91");
     EXPECT_EQ(amounts.kmVatRate, 15.0);
     // A VAT rate of 0: no VAT, net = gross.
     exact(report.kmVatRate, "0    ");
-    computeAllowances();
+    amounts = figuresOf(report).amounts;
     EXPECT_EQ(amounts.kmVat, 0.0);
     EXPECT_EQ(amounts.kmGross - amounts.kmVat, amounts.kmGross);
 }
 
 TEST_F(AllowancesTest, GrandTotals) {
     settings.routeAndMileage = 1;
-    fillReport(cases[0]);
+    TravelReport report = filledReport(cases[0]);
     exact(report.kmAtDeparture, "100    ");
     exact(report.kmAtReturn, "300    ");
     exact(report.kmRate, "0.52 ");
@@ -221,9 +250,9 @@ TEST_F(AllowancesTest, GrandTotals) {
     typed(report.expenses[1].expenseVatRate, "7");
     typed(report.expenses[3].expenseText, "after the end of the list");
     typed(report.expenses[3].grossAmount, "1000");
-    computeAllowances();
-    computeTotals();
-    EXPECT_EQ(trip.expenseLineCount, 2);
+    const ReportFigures figures = figuresOf(report);
+    const Amounts& amounts = figures.amounts;
+    EXPECT_EQ(figures.trip.expenseLineCount, 2);
     // 15 x 120.5 / 115 = 15.7174; 7 x -25.5 / 107 = -1.6682.
     EXPECT_EQ(cents(amounts.expenseVat[0]), "15.72");
     EXPECT_EQ(cents(amounts.expenseVat[1]), "-1.67");
@@ -231,25 +260,24 @@ TEST_F(AllowancesTest, GrandTotals) {
     EXPECT_EQ(cents(amounts.expenseGrossSum), "95.00");
     EXPECT_EQ(cents(amounts.expenseVatSum), "14.05");
     // 95 + km 200 x 0.52 = 104 (VAT 13.5652) + nights 117 + per diem 160.
-    EXPECT_EQ(cents(report.totalGross), "476.00");
-    EXPECT_EQ(cents(report.totalVat), "27.61");
-    EXPECT_EQ(cents(report.totalGross - report.totalVat), "448.39");
+    EXPECT_EQ(cents(figures.totalGross), "476.00");
+    EXPECT_EQ(cents(figures.totalVat), "27.61");
+    EXPECT_EQ(cents(figures.totalGross - figures.totalVat), "448.39");
 }
 
 TEST_F(AllowancesTest, NoExpensesGiveTheAllowancesAlone) {
-    fillReport(cases[7]);
-    computeAllowances();
-    computeTotals();
-    EXPECT_EQ(trip.expenseLineCount, 0);
-    EXPECT_EQ(report.totalGross, 191.0 + 139.0);
-    EXPECT_EQ(report.totalVat, 0.0);
+    const ReportFigures figures = figuresOf(filledReport(cases[7]));
+    EXPECT_EQ(figures.trip.expenseLineCount, 0);
+    EXPECT_EQ(figures.totalGross, 191.0 + 139.0);
+    EXPECT_EQ(figures.totalVat, 0.0);
 }
 
 TEST_F(AllowancesTest, PerDiemSetToZero) {
-    fillReport(cases[8]);
-    computeAllowances();
-    zeroPerDiem();
-    computeTotals();
+    TravelReport report = filledReport(cases[8]);
+    exact(report.perDiemZeroed, "j");
+    const ReportFigures figures = figuresOf(report);
+    const Amounts& amounts = figures.amounts;
+    dropMealsOfZeroedPerDiem(report);
     for (int i = 0; i < stretchCount; ++i) {
         EXPECT_EQ(amounts.perDiem[i], 0.0);
         EXPECT_EQ(amounts.perDiemVat[i], 0.0);
@@ -258,31 +286,44 @@ TEST_F(AllowancesTest, PerDiemSetToZero) {
     }
     EXPECT_EQ(amounts.perDiemTotal, 0.0);
     EXPECT_EQ(amounts.perDiemVatTotal, 0.0);
-    EXPECT_EQ(cents(report.totalGross), "253.00");  // the nights stay
-    EXPECT_EQ(cents(report.totalVat), "14.63");
+    EXPECT_EQ(cents(figures.totalGross), "253.00");  // the nights stay
+    EXPECT_EQ(cents(figures.totalVat), "14.63");
 }
 
 TEST_F(AllowancesTest, FactorsByHoursRoundedUp) {
-    EXPECT_EQ(factorLookup(0.0), 0.0);
-    EXPECT_EQ(factorLookup(1.0), double(0.1f));
-    EXPECT_EQ(factorLookup(16.0), double(0.7f));
-    EXPECT_EQ(factorLookup(16.01), double(0.8f));
-    EXPECT_EQ(factorLookup(17.5), double(0.8f));  // position 18
-    EXPECT_EQ(factorLookup(24.0), 1.0);
-    EXPECT_EQ(factorLookup(-0.5), 0.0);            // rounds up to position 0
-    EXPECT_EQ(factorLookup(-2.0), 0.0);            // nothing read
-    EXPECT_LT(factorLookup(13.0), 0.7);
+    EXPECT_EQ(factorLookup(factors, 0.0), 0.0);
+    EXPECT_EQ(factorLookup(factors, 1.0), double(0.1f));
+    EXPECT_EQ(factorLookup(factors, 16.0), double(0.7f));
+    EXPECT_EQ(factorLookup(factors, 16.01), double(0.8f));
+    EXPECT_EQ(factorLookup(factors, 17.5), double(0.8f));  // position 18
+    EXPECT_EQ(factorLookup(factors, 24.0), 1.0);
+    EXPECT_EQ(factorLookup(factors, -0.5), 0.0);            // rounds up to position 0
+    EXPECT_EQ(factorLookup(factors, -2.0), 0.0);            // nothing read
+    EXPECT_LT(factorLookup(factors, 13.0), 0.7);
     EXPECT_EQ(openFiles.slot[2], nullptr);
 }
 
 TEST_F(AllowancesTest, ShortFactorFileRepeatsItsLastNumber) {
     dir.write("quib.fkt", "0 0.5\n1\n");
-    EXPECT_EQ(factorLookup(0.0), 0.0);
-    EXPECT_EQ(factorLookup(1.0), 0.5);
-    EXPECT_EQ(factorLookup(2.0), 1.0);
-    EXPECT_EQ(factorLookup(16.0), 1.0);
+    const FactorTable three = readFactorTable();
+    EXPECT_EQ(factorLookup(three, 0.0), 0.0);
+    EXPECT_EQ(factorLookup(three, 1.0), 0.5);
+    EXPECT_EQ(factorLookup(three, 2.0), 1.0);
+    EXPECT_EQ(factorLookup(three, 16.0), 1.0);
     dir.write("quib.fkt", "0.25 0.5 x 0.75");
-    EXPECT_EQ(factorLookup(5.0), 0.5);
+    EXPECT_EQ(factorLookup(readFactorTable(), 5.0), 0.5);
+}
+
+// The interactive programs read quib.fkt once, when the first figures are needed.
+TEST_F(AllowancesTest, ProgramInputsReadTheFactorsOnce) {
+    resetFigureInputsState();
+    const FigureInputs first = programFigureInputs();
+    std::filesystem::remove(dir.file("quib.fkt"));
+    const FigureInputs later = programFigureInputs();
+    EXPECT_EQ(later.factors, first.factors);
+    EXPECT_EQ(later.settings, &settings);
+    EXPECT_EQ(factorLookup(*later.factors, 16.0), double(0.7f));
+    resetFigureInputsState();
 }
 
 TEST_F(AllowancesTest, FactorLookupLeavesTheFileInSlotZeroAlone) {
@@ -290,7 +331,7 @@ TEST_F(AllowancesTest, FactorLookupLeavesTheFileInSlotZeroAlone) {
     setReportYear("1996");
     ASSERT_EQ(openDataFile("96", "r", OnFailure::reportIt, 0), 0);
     std::FILE* annualFile = openFiles.slot[0];
-    EXPECT_EQ(factorLookup(16.0), double(0.7f));
+    EXPECT_EQ(factorLookup(readFactorTable(), 16.0), double(0.7f));
     EXPECT_EQ(openFiles.slot[0], annualFile);
     char year[5] = {};
     readField(year);
@@ -300,8 +341,11 @@ TEST_F(AllowancesTest, FactorLookupLeavesTheFileInSlotZeroAlone) {
 
 TEST(AllowancesFatalTest, MissingFactorFileIsFatal) {
     ScratchDir dir;
-    const std::string dialog = fatalDialogLine(dir, [] { factorLookup(8.0); });
-    EXPECT_NE(dialog.find("Datei quib.fkt"), std::string::npos) << dialog;
+    for (const auto& reading : {std::function<void()>([] { readFactorTable(); }),
+                                std::function<void()>([] { programFigureInputs(); })}) {
+        const std::string dialog = fatalDialogLine(dir, reading);
+        EXPECT_NE(dialog.find("Datei quib.fkt"), std::string::npos) << dialog;
+    }
 }
 
 }  // namespace

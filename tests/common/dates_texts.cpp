@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dates.h"
+#include "ui/dates.h"
 #include "console/headless.h"
 #include "console/system.h"
 #include "core/settings.h"

@@ -35,7 +35,7 @@ TEST(PrinterRoutes, EachPrintoutBecomesAPdfFileInTheFolder) {
     dir.write("quib.prt", "LPT1 pdf ausdrucke\r\n");
     std::filesystem::create_directory(dir.file("ausdrucke"));
     const auto result = runPrintout(dir, [] {
-        const bool first = printReport(), second = printReport();
+        const bool first = printReport(sample, figures), second = printReport(sample, figures);
         platform::exitProcess(first && second ? 0 : 1);
     });
     EXPECT_EQ(result.exitCode, 0);
@@ -61,14 +61,14 @@ std::string rowOf(const std::string& screen, int row) {
 TEST(PrinterRoutes, APdfSaysWhatItHoldsAndTheMessageNamesIt) {
     minimalReport();
     settings.reportNumbers = settings.multipleTravellers = 1;
-    exact(report.number, "12");
-    typed(report.travellerName, "Jörg Müller");
-    typed(report.destination, "Köln, Messe");
+    exact(sample.number, "12");
+    typed(sample.travellerName, "Jörg Müller");
+    typed(sample.destination, "Köln, Messe");
     ScratchDir dir;
     dir.write("quib.prt", "LPT1 pdf .\r\n");
     auto options = testing_support::optionsFor(dir);
     options.recordPresentedScreens = true;
-    const auto result = platform::headless::run(options, [] { platform::exitProcess(printReport() ? 0 : 1); });
+    const auto result = platform::headless::run(options, [] { platform::exitProcess(printReport(sample, figures) ? 0 : 1); });
     EXPECT_EQ(result.exitCode, 0);
     const std::string name = std::string(stamp) + "Abrechnung_1996_12_Koeln-Messe.pdf";
     ASSERT_TRUE(dir.exists(name));
@@ -88,8 +88,8 @@ TEST(PrinterRoutes, ABatchOfReportsIsOnePdfFile) {
     dir.write("quib.prt", "LPT1 pdf .\r\n");
     runPrintout(dir, [] {
         beginPrintJob(printJob(PrintJobKind::reportBatch));
-        printReport();
-        printReport();
+        printReport(sample, figures);
+        printReport(sample, figures);
         platform::exitProcess(endPrintJob() ? 0 : 1);
     });
     const std::string pdf = dir.file(std::string(stamp) + "Abrechnungen.pdf");
@@ -101,7 +101,7 @@ TEST(PrinterRoutes, ASpoolFileGetsTheBytesOfThePrinter) {
     const std::string spooled = printedReport();
     ScratchDir dir;
     dir.write("quib.prt", "Drucker fuer Listen:\r\nLPT1   datei   ausgabe.prn  \r\n");
-    runPrintout(dir, [] { printReport(); });
+    runPrintout(dir, [] { printReport(sample, figures); });
     EXPECT_EQ(dir.read("ausgabe.prn"), spooled);
     EXPECT_FALSE(dir.exists("lpt1.prn"));
 }
@@ -112,7 +112,7 @@ TEST(PrinterRoutes, LinesOfAnotherFormKeepTheStandardRoute) {
     for (const char* line : {"LPT1 pdf", "LPT1 fax nummer", "LPT4 pdf .", "LPT1 standard x", "lpt1 pdf ."}) {
         ScratchDir dir;
         dir.write("quib.prt", std::string(line) + "\r\n");
-        runPrintout(dir, [] { printReport(); });
+        runPrintout(dir, [] { printReport(sample, figures); });
         EXPECT_EQ(dir.read("lpt1.prn"), spooled) << line;
     }
 }
@@ -155,7 +155,7 @@ TEST(PrinterRoutes, ADeviceThatIsMissingGetsNoFile) {
     minimalReport();
     ScratchDir dir;
     dir.write("quib.prt", "LPT1 geraet lp0\r\n");
-    const auto result = runPrintout(dir, [] { platform::exitProcess(printReport() ? 1 : 0); });
+    const auto result = runPrintout(dir, [] { platform::exitProcess(printReport(sample, figures) ? 1 : 0); });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_FALSE(dir.exists("lp0"));
     EXPECT_FALSE(dir.exists("lpt1.prn"));

@@ -1,4 +1,4 @@
-// Shared by the printer and printout tests: a small report filled in directly, and
+// Shared by the printer and printout tests: the small sample report, and
 // printing inside a headless run whose current directory is a scratch directory,
 // so that the printout lands in its lpt1.prn.
 #pragma once
@@ -10,20 +10,26 @@
 #include <string>
 #include <string_view>
 
-#include "core/allowances.h"
 #include "console/headless.h"
-#include "core/dates.h"
+#include "core/calendar.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "printouts/printer.h"
 #include "printouts/printout.h"
 #include "tests/support/headless_runs.h"
+#include "tests/support/sample_reports.h"
 #include "tests/support/support.h"
 
 namespace printout_fixture {
 
 using testing_support::exact;
 using testing_support::typed;
+
+// The report a test prints and the figures it is printed with, both filled in
+// directly.
+inline TravelReport sample;
+inline ReportFigures figures;
 
 // Settings of a plain printer: no codes, no margin, code page 437, box lines.
 inline void plainSettings() {
@@ -37,43 +43,27 @@ inline void plainSettings() {
     buildMarginText();
 }
 
-// A two-day trip in one country, no deductions, no km, no expenses: per diem only.
+// The two-day trip in one country of the sample reports, no deductions, no km, no
+// expenses: per diem only, 59 DM as the figures say.
 inline void minimalReport() {
     plainSettings();
     exact(headerLines.line1, "Muster GmbH, Hauptstraße 1");
     exact(headerLines.line2, "80331 München");
     exact(dates.today, "10.05.96");
-    resetReportState();
-    exact(report.year, "1996");
-    typed(report.travellerName, "");
-    typed(report.department, "");
-    typed(report.purpose, "Messebesuch");
-    typed(report.destination, "Hannover");
-    typed(report.stretches[0].country, "Inland");
-    exact(report.stretches[0].startDate, "02.05.");
-    exact(report.departureTime, "08.00");
-    exact(report.returnDate, "03.05.");
-    exact(report.returnTime, "17.30");
-    exact(report.overnightAllowance, "n");
-    exact(report.perDiemZeroed, "n");
-    exact(report.oneDayTrip, "n");
-    for (Stretch& stretch : report.stretches) {
-        exact(stretch.breakfasts, "  ");
-        exact(stretch.mainMeals, "  ");
-    }
-    resetAllowancesState();
-    amounts.perDiem[0] = amounts.perDiemTotal = 59.0;
-    report.totalGross = 59.0;
+    sample = sample_reports::twoDayTrip();
+    figures = ReportFigures{};
+    figures.amounts.perDiem[0] = figures.amounts.perDiemTotal = 59.0;
+    figures.totalGross = 59.0;
 }
 
 // Adds expense row `row` (0-based) with its gross amount and VAT rate (the grand
 // totals are left to the caller).
 inline void addExpense(int row, std::string_view text, double gross, double rate) {
-    typed(report.expenses[row].expenseText, text);
-    amounts.expenseGross[row] = gross;
-    amounts.expenseVatRate[row] = rate;
-    amounts.expenseVat[row] = gross * rate / (100.0 + rate);
-    trip.expenseLineCount = std::max(trip.expenseLineCount, row + 1);
+    typed(sample.expenses[row].expenseText, text);
+    figures.amounts.expenseGross[row] = gross;
+    figures.amounts.expenseVatRate[row] = rate;
+    figures.amounts.expenseVat[row] = gross * rate / (100.0 + rate);
+    figures.trip.expenseLineCount = std::max(figures.trip.expenseLineCount, row + 1);
 }
 
 // Runs body in a headless child in the directory; a printout never crashes.
@@ -93,7 +83,7 @@ inline std::string printedBy(const std::function<void()>& body) {
 
 // The printout of the report as it stands.
 inline std::string printedReport() {
-    return printedBy([] { printReport(); });
+    return printedBy([] { printReport(sample, figures); });
 }
 
 }  // namespace printout_fixture

@@ -17,17 +17,18 @@ using testing_support::ScratchDir;
 namespace {
 
 void addCountry(int stretch, std::string_view country, std::string_view startDate) {
-    typed(report.stretches[stretch].country, country);
-    exact(report.stretches[stretch].startDate, startDate);
-    trip.extraCountries = std::max(trip.extraCountries, stretch);
+    typed(sample.stretches[stretch].country, country);
+    exact(sample.stretches[stretch].startDate, startDate);
+    figures.trip.extraCountries = std::max(figures.trip.extraCountries, stretch);
 }
 
 void setMeals(int stretch, std::string_view breakfasts, std::string_view mainMeals) {
-    typed(report.stretches[stretch].breakfasts, breakfasts);
-    typed(report.stretches[stretch].mainMeals, mainMeals);
+    typed(sample.stretches[stretch].breakfasts, breakfasts);
+    typed(sample.stretches[stretch].mainMeals, mainMeals);
 }
 
 void setPerDiem(int stretch, double gross, double rate) {
+    Amounts& amounts = figures.amounts;
     amounts.vatRate[stretch] = rate;
     amounts.perDiem[stretch] = gross;
     amounts.perDiemVat[stretch] = gross * rate / (100.0 + rate);
@@ -40,26 +41,27 @@ void setPerDiem(int stretch, double gross, double rate) {
 
 // The grand totals of the amounts as they stand.
 void settleTotals() {
-    report.totalGross = amounts.perDiemTotal + amounts.overnightTotal + amounts.kmGross;
-    report.totalVat = amounts.perDiemVatTotal + amounts.overnightVatTotal + amounts.kmVat;
-    for (int row = 0; row < trip.expenseLineCount; ++row) {
-        report.totalGross += amounts.expenseGross[row];
-        report.totalVat += amounts.expenseVat[row];
+    const Amounts& amounts = figures.amounts;
+    figures.totalGross = amounts.perDiemTotal + amounts.overnightTotal + amounts.kmGross;
+    figures.totalVat = amounts.perDiemVatTotal + amounts.overnightVatTotal + amounts.kmVat;
+    for (int row = 0; row < figures.trip.expenseLineCount; ++row) {
+        figures.totalGross += amounts.expenseGross[row];
+        figures.totalVat += amounts.expenseVat[row];
     }
 }
 
 void addTypedExpense(int row, std::string_view text, std::string_view gross, std::string_view rate) {
-    exact(report.expenses[row].grossAmount, gross);
-    typed(report.expenses[row].expenseVatRate, rate);
-    addExpense(row, text, textToDouble(report.expenses[row].grossAmount),
-               textToDouble(report.expenses[row].expenseVatRate));
+    exact(sample.expenses[row].grossAmount, gross);
+    typed(sample.expenses[row].expenseVatRate, rate);
+    addExpense(row, text, textToDouble(sample.expenses[row].grossAmount),
+               textToDouble(sample.expenses[row].expenseVatRate));
 }
 
 void mealDeductions() {
     minimalReport();
     addCountry(1, "Österreich", "03.05.");
     addCountry(2, "Schweiz", "05.05.");
-    exact(report.returnDate, "06.05.");
+    exact(sample.returnDate, "06.05.");
     setMeals(0, "2", "");
     setMeals(1, "1", "2");
     setMeals(2, "", "1");
@@ -71,13 +73,13 @@ void mealDeductions() {
 
 void odometer() {
     minimalReport();
-    typed(report.kmAtDeparture, "12000");
-    typed(report.kmAtReturn, "12345");
+    typed(sample.kmAtDeparture, "12000");
+    typed(sample.kmAtReturn, "12345");
 }
 
 void perDiemZeroed() {
     minimalReport();
-    exact(report.perDiemZeroed, "j");
+    exact(sample.perDiemZeroed, "j");
     setPerDiem(0, 0.0, 0.0);
     addTypedExpense(0, "Bahnfahrkarte 2. Klasse", "180.00", "7");
     settleTotals();
@@ -86,11 +88,11 @@ void perDiemZeroed() {
 void overnightAndKm() {
     odometer();
     settings.routeAndMileage = 1;
-    exact(report.overnightAllowance, "j");
-    amounts.overnight[0] = amounts.overnightTotal = 39.0;
-    exact(report.kmRate, "0.52");
-    exact(report.kmVatRate, "0");
-    amounts.kmGross = 0.52 * 345;
+    exact(sample.overnightAllowance, "j");
+    figures.amounts.overnight[0] = figures.amounts.overnightTotal = 39.0;
+    exact(sample.kmRate, "0.52");
+    exact(sample.kmVatRate, "0");
+    figures.amounts.kmGross = 0.52 * 345;
     addTypedExpense(0, "Parkgebühr Messe", "12.00", "15");
     addTypedExpense(1, "Taxi", "25.50", "7");
     settleTotals();
@@ -101,9 +103,9 @@ void namesAndNumber() {
     settings.multipleTravellers = 1;
     settings.reportNumbers = 1;
     settings.printerCodesOn = 1;
-    typed(report.number, "17");
-    typed(report.travellerName, "Erika Mustermann");
-    typed(report.department, "Vertrieb");
+    typed(sample.number, "17");
+    typed(sample.travellerName, "Erika Mustermann");
+    typed(sample.department, "Vertrieb");
 }
 
 void isoDates() {
@@ -111,9 +113,9 @@ void isoDates() {
     settings.dottedDateFormat = 0;
     settings.printReturnDate = 1;
     exact(dates.today, "96-05-10");
-    exact(report.stretches[0].startDate, "05-02");
+    exact(sample.stretches[0].startDate, "05-02");
     addCountry(1, "Frankreich", "05-03");
-    exact(report.returnDate, "05-03");
+    exact(sample.returnDate, "05-03");
     setPerDiem(1, 40.0, 0.0);
     settleTotals();
 }
@@ -130,13 +132,13 @@ void leftMargin() {
 void sevenBit() {
     namesAndNumber();
     settings.sevenBitCharset = 1;
-    typed(report.travellerName, "Jörg Müller");
-    typed(report.department, "Außendienst");
-    typed(report.destination, "Zürich [Messe]");
+    typed(sample.travellerName, "Jörg Müller");
+    typed(sample.department, "Außendienst");
+    typed(sample.destination, "Zürich [Messe]");
     addCountry(1, "Österreich", "03.05.");
     setMeals(0, "1", "");
-    exact(report.overnightAllowance, "j");
-    amounts.overnight[0] = amounts.overnightTotal = 39.0;
+    exact(sample.overnightAllowance, "j");
+    figures.amounts.overnight[0] = figures.amounts.overnightTotal = 39.0;
     addTypedExpense(0, "Übergepäck", "35.00", "0");
     settleTotals();
 }
@@ -164,11 +166,11 @@ void vatSplitSecondPage() {
     minimalReport();
     settings.vatSplit = 1;
     settings.reportNumbers = 1;
-    typed(report.number, "18");
+    typed(sample.number, "18");
     addCountry(1, "Österreich", "03.05.");
     addCountry(2, "Schweiz", "04.05.");
     addCountry(3, "Italien", "05.05.");
-    exact(report.returnDate, "06.05.");
+    exact(sample.returnDate, "06.05.");
     setPerDiem(1, 50.0, 0.0);
     setPerDiem(2, 60.0, 0.0);
     setPerDiem(3, 45.0, 0.0);
@@ -211,10 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every text the printout converts, as bytes, to compare before and after.
 std::string userTexts() {
-    std::string texts = std::string(headerLines.line1) + "|" + headerLines.line2 + "|" + report.purpose + "|" +
-                        report.destination + "|" + report.travellerName + "|" + report.department;
-    for (const Stretch& stretch : report.stretches) texts += std::string("|") + stretch.country;
-    for (const ExpenseRow& row : report.expenses) texts += std::string("|") + row.expenseText;
+    std::string texts = std::string(headerLines.line1) + "|" + headerLines.line2 + "|" + sample.purpose + "|" +
+                        sample.destination + "|" + sample.travellerName + "|" + sample.department;
+    for (const Stretch& stretch : sample.stretches) texts += std::string("|") + stretch.country;
+    for (const ExpenseRow& row : sample.expenses) texts += std::string("|") + row.expenseText;
     return texts;
 }
 
@@ -224,7 +226,7 @@ TEST(ReportPrintout, SevenBitPrintoutLeavesTheTypedTextsAsTheyWere) {
     const std::string before = userTexts();
     ScratchDir dir;
     const auto result = runPrintout(dir, [&before] {
-        printReport();
+        printReport(sample, figures);
         platform::exitProcess(userTexts() == before ? 0 : 1);
     });
     EXPECT_EQ(result.exitCode, 0);
@@ -238,14 +240,14 @@ TEST(ReportPrintout, ConsecutivePrintoutsAccumulateInTheFallbackFile) {
     const std::string one = printedReport();
     ASSERT_FALSE(one.empty());
     ScratchDir dir;
-    runPrintout(dir, [] { printReport(); });
-    runPrintout(dir, [] { printReport(); });
+    runPrintout(dir, [] { printReport(sample, figures); });
+    runPrintout(dir, [] { printReport(sample, figures); });
     EXPECT_EQ(dir.read("lpt1.prn"), one + one);
 }
 
 TEST(ReportPrintout, PrinterThatCannotBeOpenedPrintsNothing) {
     minimalReport();
-    const auto printReportOrFail = [] { platform::exitProcess(printReport() ? 0 : 1); };
+    const auto printReportOrFail = [] { platform::exitProcess(printReport(sample, figures) ? 0 : 1); };
     ScratchDir blocked;
     std::filesystem::create_directory(blocked.file("lpt1.prn"));  // the port's file cannot be opened
     EXPECT_EQ(runPrintout(blocked, printReportOrFail).exitCode, 1);

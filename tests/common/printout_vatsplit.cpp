@@ -24,7 +24,7 @@ TEST(VatSplit, MergesEqualRatesDropsCancelledOnesAndSortsByRate) {
     addExpense(2, "Fachbuch", 50.0, 16.0);
     addExpense(3, "Taxi", 50.0, 7.0);
     addExpense(4, "Taxi storniert", -50.0, 7.0);
-    const VatSplit split = computeVatSplit(trip, amounts);
+    const VatSplit split = computeVatSplit(figures, false);
     // Slot order: per diem 0 %, 16 %, 15 %; the lines go by rate.
     EXPECT_EQ(split.count, 3);
     EXPECT_EQ(split.rate[1], 16.0);
@@ -36,7 +36,8 @@ TEST(VatSplit, MergesEqualRatesDropsCancelledOnesAndSortsByRate) {
 
 TEST(VatSplit, TakesStretchesKmMoneyAndOnlyTheRowsInUse) {
     minimalReport();
-    trip.extraCountries = 1;
+    figures.trip.extraCountries = 1;
+    Amounts& amounts = figures.amounts;
     amounts.vatRate[1] = 20.0;
     amounts.perDiem[1] = 60.0;
     amounts.perDiemVat[1] = 10.0;
@@ -48,7 +49,7 @@ TEST(VatSplit, TakesStretchesKmMoneyAndOnlyTheRowsInUse) {
     amounts.perDiem[2] = 10.0;
     amounts.expenseVatRate[0] = 7.0;  // a row beyond the rows in use
     amounts.expenseGross[0] = 10.0;
-    const VatSplit split = computeVatSplit(trip, amounts);
+    const VatSplit split = computeVatSplit(figures, false);
     EXPECT_EQ(linesOf(split), (std::vector<std::string>{" 0.00%:     100.00 DM    100.00 DM",
                                                         "20.00%:     180.00 DM    150.00 DM"}));
 }
@@ -86,7 +87,7 @@ std::string listModeTable(int lineCount) {
     return printedBy([lineCount] {
         ListPage page{lineCount, 2, "Jahres-Reiseabrechnung 1996"};
         if (!openPrinter(printJob(PrintJobKind::yearList))) return;
-        printVatSplit(VatSplitMode::list, listTable(), &page);
+        printListVatSplit(listTable(), page);
         closePrinter();
     });
 }
@@ -105,7 +106,7 @@ TEST(VatSplit, ListModeCountsThePageAndItsLines) {
     testing_support::ScratchDir dir;
     const auto result = runPrintout(dir, [] {
         ListPage page{28, 2, "Jahres-Reiseabrechnung 1996"};
-        if (openPrinter(printJob(PrintJobKind::yearList))) printVatSplit(VatSplitMode::list, listTable(), &page);
+        if (openPrinter(printJob(PrintJobKind::yearList))) printListVatSplit(listTable(), page);
         closePrinter();
         // The page line and the table's head, 3 lines and rule on page 3.
         platform::exitProcess(page.pageNumber == 3 && page.lineCount == 3 + 3 + 6 ? 0 : 1);

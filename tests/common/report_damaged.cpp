@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "tests/common/report_fixture.h"
@@ -59,9 +59,11 @@ TEST(DamagedRecordTest, IsComputedAndWrittenAgainWithReadableTotals) {
         closeDataFile(0);
         EXPECT_STREQ(report.stretches[0].startDate, c.departure);
 
-        computeAllowances();
-        computeTotals();
-        EXPECT_EQ(trip.extraCountries, 1) << c.departure;
+        const FactorTable factors = readFactorTable();
+        const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
+        EXPECT_EQ(figures.trip.extraCountries, 1) << c.departure;
+        report.totalGross = figures.totalGross;
+        report.totalVat = figures.totalVat;
         writeHandover(report);
         const std::string stored = dir.read("quib.ueb");
         // Infinite amounts are written as 0, which the decimal conversion reads.

@@ -150,10 +150,10 @@ TEST(LastInputsTest, MemoryIsReadBack) {
     EXPECT_STREQ(lastInputs.number, "17");
     EXPECT_EQ(lastInputs.travellerName, padded("Jörg Müller", 30));
     EXPECT_EQ(lastInputs.purpose, padded("Kundenbesuch", 60));
-    EXPECT_EQ(lastInputs.country[1], padded("Frankreich", 20));
-    EXPECT_STREQ(lastInputs.country[3], "");
-    EXPECT_STREQ(lastInputs.breakfasts[1], "2 ");
-    EXPECT_STREQ(lastInputs.mainMeals[1], "1 ");
+    EXPECT_EQ(lastInputs.stretches[1].country, padded("Frankreich", 20));
+    EXPECT_STREQ(lastInputs.stretches[3].country, "");
+    EXPECT_STREQ(lastInputs.stretches[1].breakfasts, "2 ");
+    EXPECT_STREQ(lastInputs.stretches[1].mainMeals, "1 ");
     EXPECT_STREQ(lastInputs.departureTime, "08.00");
     EXPECT_STREQ(lastInputs.returnTime, "17.30");
     EXPECT_EQ(lastInputs.expenses[2].expenseText, padded("Parkgebühr", 30));

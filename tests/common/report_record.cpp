@@ -13,6 +13,7 @@
 #include "console/headless.h"
 #include "core/settings.h"
 #include "tests/common/report_fixture.h"
+#include "tests/support/sample_reports.h"
 #include "ui/validate.h"
 
 using namespace report_fixture;
@@ -27,27 +28,12 @@ std::string repeated(const std::string& text, int count) {
     return all;
 }
 
-// A two-day trip in one country as page 1 leaves it: no numbers, no names, no km,
-// no expenses; meals typed as nothing (the check makes them "0 ").
+// The two-day trip in one country of the sample reports: no numbers, no names, no
+// km, no expenses; meals typed as nothing (the check makes them "0 ").
 void minimalReport() {
     resetSettingsState();
     settings.dottedDateFormat = 1;
-    resetReport(report);
-    exact(report.year, "1996");
-    typed(report.purpose, "Messebesuch");
-    typed(report.destination, "Hannover");
-    typed(report.stretches[0].country, "Inland");
-    exact(report.stretches[0].perDiemRate, "46");
-    exact(report.stretches[0].overnightRate, "39");
-    exact(report.stretches[0].countryVatRate, "0");
-    exact(report.stretches[0].startDate, "02.05.");
-    exact(report.departureTime, "08.00");
-    exact(report.returnDate, "03.05.");
-    exact(report.returnTime, "17.30");
-    exact(report.stretches[0].breakfasts, "0 ");
-    exact(report.stretches[0].mainMeals, "0 ");
-    report.totalGross = 59.0;
-    report.totalVat = 0.0;
+    report = sample_reports::twoDayTrip();
 }
 
 const std::string minimalRecord = dosLines({

@@ -125,7 +125,7 @@ TEST(TodaysRules, WorkedExamples) {
     const Settings s = todaysSettings();
     for (const TodaysCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ReportFigures f = computeTodaysFigures(reportOf(c), {.settings = &s, .todaysRates = &tables});
+        const ReportFigures f = computeReportFigures(reportOf(c), {.settings = &s, .todaysRates = &tables});
         EXPECT_EQ(cents(f.amounts.perDiemTotal), c.perDiem);
         EXPECT_EQ(cents(f.amounts.overnightTotal), c.overnight);
         EXPECT_EQ(cents(f.amounts.kmGross), c.kmMoney);
@@ -141,7 +141,7 @@ TEST(TodaysRules, StretchesAndDaysOverNewYear) {
     const Settings s = todaysSettings();
     TodaysCase overNewYear = cases[6];
     overNewYear.stops[1] = {"Frankreich", "01.01.", "1", ""};
-    const ReportFigures f = computeTodaysFigures(reportOf(overNewYear), {.settings = &s, .todaysRates = &tables});
+    const ReportFigures f = computeReportFigures(reportOf(overNewYear), {.settings = &s, .todaysRates = &tables});
     EXPECT_EQ(f.trip.startDay[0], 364);
     EXPECT_EQ(f.trip.startDay[1], 366);
     EXPECT_EQ(f.trip.returnDay, 367);
@@ -162,7 +162,7 @@ TEST(TodaysRules, ExpensesAndZeroedPerDiem) {
     exact(r.expenses[0].grossAmount, "119");
     exact(r.expenses[0].expenseVatRate, "19");
     exact(r.perDiemZeroed, "j");
-    const ReportFigures f = computeTodaysFigures(r, {.settings = &s, .todaysRates = &tables});
+    const ReportFigures f = computeReportFigures(r, {.settings = &s, .todaysRates = &tables});
     EXPECT_EQ(cents(f.amounts.perDiemTotal), "0.00");
     EXPECT_EQ(cents(f.totalGross), "437.00");
     EXPECT_EQ(cents(f.totalVat), "19.00");
@@ -176,12 +176,12 @@ TEST(TodaysRules, ReportsSideBySide) {
     s.domesticOvernightAllowance = 0;
     const TravelReport paris = reportOf(cases[4]), home = reportOf(cases[0]);
     const FigureInputs inputs{.settings = &s, .todaysRates = &tables};
-    const ReportFigures first = computeTodaysFigures(paris, inputs);
-    const ReportFigures second = computeTodaysFigures(home, inputs);
+    const ReportFigures first = computeReportFigures(paris, inputs);
+    const ReportFigures second = computeReportFigures(home, inputs);
     EXPECT_EQ(cents(first.amounts.overnightTotal), "318.00");
     EXPECT_EQ(cents(second.amounts.overnightTotal), "0.00");
     EXPECT_EQ(cents(second.amounts.perDiemTotal), "44.80");
-    EXPECT_EQ(cents(computeTodaysFigures(paris, inputs).totalGross), cents(first.totalGross));
+    EXPECT_EQ(cents(computeReportFigures(paris, inputs).totalGross), cents(first.totalGross));
 }
 
 TEST(TodaysRules, YearsAbroadWithoutTable) {

@@ -31,7 +31,7 @@ void pageTwoOfAForeignTrip(int field) {
 
 void totalsOfAForeignTrip() {
     tripIntoFrance();
-    computeAllowances();
+    computeEntryFigures();
     entry.page = 2;
     drawPage2();
     showTotals();

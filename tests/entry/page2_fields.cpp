@@ -26,7 +26,7 @@ void printLine(int line) {
 void printPage2State() {
     print("page", entry.page);
     print("counter", entry.fieldCounter);
-    print("lines", trip.expenseLineCount);
+    print("lines", entry.figures.trip.expenseLineCount);
     print("failed", entry.lastEnterFailed);
 }
 
@@ -102,7 +102,7 @@ TEST(Page2, OvernightCostsRefused) {
             exact(report.oneDayTrip, c.oneDayTrip);
             if (c.sameDay) {
                 exact(report.returnDate, "02.05.");
-                deriveTripFigures();
+                deriveEntryTripFigures();
             }
             enterPage2(35);
             walkPage2(1);

@@ -11,14 +11,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/allowances.h"
 #include "console/headless.h"
 #include "console/system.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "entry/pages.h"
 #include "entry/state.h"
 #include "tests/entry/quibmnp_fixture.h"
+#include "tests/support/sample_reports.h"
 #include "tests/support/support.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
@@ -74,18 +75,22 @@ inline void setCountry(int stretch, std::string_view name, std::string_view star
     exact(s.countryVatRate, vat);
 }
 
-// A trip as page 1 leaves it: "Inland" from 2 May 1996 08.00 to 3 May 17.30, no
-// meals deducted, the answers "n" and the exchange rate 1 as resetReport leaves
-// them; the figures derived from it.
+// The day numbers and hours of the report into the entry's figures, as page 1 sets
+// them while its fields are taken.
+inline void deriveEntryTripFigures() { entry.figures.trip = deriveTripFigures(report, {.settings = &settings}); }
+
+// The figures of the report as the summary leaves them.
+inline void computeEntryFigures() { entry.figures = computeReportFigures(report, programFigureInputs()); }
+
+// The two-day trip of the sample reports as page 1 leaves it: "Inland" from 2 May
+// 1996 08.00 to 3 May 17.30 with the rates as quib.lnd gives them, no meals
+// deducted, the answers "n" and the exchange rate 1 as resetReport leaves them; the
+// figures derived from it.
 inline void domesticTwoDayTrip() {
-    resetReport(report);
-    exact(report.year, "1996");
+    report = sample_reports::twoDayTrip();
     setReportYear(report.year);
     setCountry(0, "Inland", "02.05.", " 46.00", " 39.00", "  0.00");
-    exact(report.departureTime, "08.00");
-    exact(report.returnDate, "03.05.");
-    exact(report.returnTime, "17.30");
-    deriveTripFigures();
+    deriveEntryTripFigures();
     entry.fieldCounter = 35;  // page 1 is complete
 }
 
@@ -94,7 +99,7 @@ inline void tripIntoFrance() {
     domesticTwoDayTrip();
     setCountry(1, "Frankreich", "03.05.", " 78.00", " 60.00", "  0.00");
     exact(report.returnDate, "05.05.");
-    deriveTripFigures();
+    deriveEntryTripFigures();
 }
 
 // 350 km at 0.52 DM with 15 % VAT: 182.00 DM km money.

@@ -15,9 +15,7 @@ void reportWithTwoExpenses() {
     withKmMoney();
     setExpense(0, "Bahnfahrt", "89.5", "7");
     setExpense(1, "Taxi", "23.5", "15");
-    deriveTripFigures();
-    computeAllowances();
-    trip.expenseLineCount = 2;
+    computeEntryFigures();
     entry.page = 2;
     drawPage2();
     showStoredExpenses();

@@ -8,7 +8,6 @@
 #include <ctime>
 #include <string>
 
-#include "core/allowances.h"
 #include "core/settings.h"
 #include "export/exporter.h"
 #include "tests/support/support.h"
@@ -57,7 +56,6 @@ struct ExportResult {
 inline ExportResult runExport(const ScratchDir& dir, const ExportOptions& options) {
     const WorkingIn here(dir);
     resetSettingsState();
-    resetAllowancesState();
     ExportResult result;
     std::FILE* out = std::tmpfile();
     result.exitCode = exportAnnualFile(options, out, result.messages, exportTime());

@@ -2,8 +2,10 @@
 // form and compared byte for byte with the golden files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "core/report.h"
 #include "tests/export/export_fixture.h"
 
 using namespace export_fixture;
@@ -41,6 +43,33 @@ TEST(ExportGoldenTest, EachFormOfBothFixturesIsAsGolden) {
         EXPECT_EQ(result.messages, c.format == ExportFormat::datev ? placeholderMessage : "") << c.golden;
         testing_support::expectGolden(c.golden, result.output);
     }
+}
+
+// The export computes each record in a report of its own, with the settings and
+// factors it read itself: the runtime's report and settings stay as they were, and
+// settings of the other date form there change nothing.
+TEST(ExportGoldenTest, TheProgramsReportAndSettingsStayAsTheyWere) {
+    ScratchDir dir;
+    prepare(dir, "94");
+    const WorkingIn here(dir);
+    resetReport(report);
+    testing_support::typed(report.destination, "Hannover");
+    settings = Settings{};
+    settings.dottedDateFormat = 0;
+    settings.routeAndMileage = 0;
+    const std::string reportBefore = formatRecord(report, RecordVariant::keeping);
+    std::FILE* out = std::tmpfile();
+    std::string messages;
+    EXPECT_EQ(exportAnnualFile(optionsFor("1994"), out, messages, exportTime()), exitExported) << messages;
+    std::rewind(out);
+    std::string output;
+    for (int c; (c = std::fgetc(out)) != EOF;) output += char(c);
+    std::fclose(out);
+    testing_support::expectGolden("export/reisen_94.csv", output);
+    EXPECT_EQ(formatRecord(report, RecordVariant::keeping), reportBefore);
+    EXPECT_EQ(settings.dottedDateFormat, 0);
+    EXPECT_EQ(settings.routeAndMileage, 0);
+    EXPECT_STREQ(settings.boldOnCodes, "");
 }
 
 }  // namespace

@@ -53,15 +53,13 @@ std::string printAll(const ScratchDir& dir, const std::string& year) {
         resetSettingsState();
         readSettingsFile();
         buildMarginText();
+        const FactorTable factors = readFactorTable();
         // The record text as the text-mode stream delivers it: line ends as LF.
         const std::string file = std::regex_replace(dir.read("quib." + year.substr(2)), std::regex("\r\n"), "\n");
         for (std::size_t start = 0, end; (end = file.find('\xAD', start)) != std::string::npos; start = end + 1) {
             TravelReport stored;
             readRecordText(file.substr(start, end + 1 - start), stored);
-            report = stored;
-            setReportYear(report.year);
-            computeReportFigures();
-            printReport();
+            printReport(stored, computeReportFigures(stored, {&settings, &factors}));
         }
     });
     EXPECT_FALSE(result.crashed);

@@ -3,13 +3,20 @@
 // may read or write outside a field, whatever the file holds.
 #include "tests/fuzz/fuzz_support.h"
 
-#include "core/allowances.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
+
+namespace {
+
+FactorTable factors;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::enterScratchDirectory();
     settings.dottedDateFormat = 1;
+    factors = readFactorTable();
     return 0;
 }
 
@@ -21,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         resetReport(report);
         readField(report.year);
         readRecordBody(report, ReadByCaller::year, BlankFields::padded);
-        computeAllowances();
-        computeTotals();
+        const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
+        report.totalGross = figures.totalGross;
+        report.totalVat = figures.totalVat;
         (void)formatRecord(report, RecordVariant::keeping);
     }
     closeDataFile(0);

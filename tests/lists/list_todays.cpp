@@ -4,6 +4,7 @@
 // year list on the screen.
 #include <gtest/gtest.h>
 
+#include "core/figures.h"
 #include "lists/listrun.h"
 #include "tests/lists/lists_fixture.h"
 #include "tests/support/todays_sample.h"
@@ -12,10 +13,17 @@ using namespace lists_fixture;
 
 namespace {
 
+// The report's totals as the entry saves them, from the directory's data files.
+void storeComputedTotals() {
+    const ReportFigures figures = computeReportFigures(report, programFigureInputs());
+    report.totalGross = figures.totalGross;
+    report.totalVat = figures.totalVat;
+}
+
 // Paris without meals: 136 + 318 EUR, no VAT; the train ticket at 19 %.
 std::string parisRecord() {
     report = testing_support::parisTrip2026("1", "");
-    computeReportFigures();
+    storeComputedTotals();
     return onDisk(formatRecord(report, RecordVariant::emptying));
 }
 
@@ -23,7 +31,7 @@ std::string parisRecord() {
 std::string dmRecord() {
     fillReport({.date = "05.03.", .destination = "Hannover", .number = "2"});
     exact(report.year, "2026");
-    computeReportFigures();
+    storeComputedTotals();
     return onDisk(formatRecord(report, RecordVariant::emptying));
 }
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/allowances.h"
 #include "console/headless.h"
-#include "core/dates.h"
+#include "core/calendar.h"
+#include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "lists/listwork.h"
@@ -22,6 +22,7 @@
 #include "lists/state.h"
 #include "printouts/printout.h"
 #include "tests/support/headless_runs.h"
+#include "tests/support/sample_reports.h"
 #include "tests/support/support.h"
 #include "ui/validate.h"
 
@@ -62,28 +63,21 @@ inline std::string onDisk(const std::string& text) {
     return bytes;
 }
 
-// The report in memory: a one-day domestic trip from 08.00 to 17.30.
+// The report in memory: the trip of the sample reports in "Inland" from 08.00 to
+// 17.30, on the days, with the names, km and expenses of the listed report.
 inline void fillReport(const Listed& listed) {
-    resetReport(report);
-    exact(report.year, "1996");
+    report = sample_reports::twoDayTrip();
     exact(report.number, listed.number);
     typed(report.travellerName, listed.name);
     typed(report.department, listed.department);
     typed(report.destination, listed.destination);
     typed(report.purpose, "Kundenbesuch");
-    typed(report.stretches[0].country, "Inland");
     exact(report.stretches[0].startDate, listed.date);
     exact(report.stretches[0].perDiemRate, "46.00");
     exact(report.stretches[0].overnightRate, "39.00");
-    exact(report.stretches[0].countryVatRate, "0");
-    exact(report.departureTime, "08.00");
     exact(report.returnDate, listed.returnDate.empty() ? listed.date : listed.returnDate);
-    exact(report.returnTime, "17.30");
     exact(report.kmAtDeparture, listed.kmAtDeparture);
     exact(report.kmAtReturn, listed.kmAtReturn);
-    exact(report.overnightAllowance, "n");
-    exact(report.perDiemZeroed, "n");
-    exact(report.oneDayTrip, "n");
     for (std::size_t row = 0; row < listed.expenses.size(); ++row) {
         typed(report.expenses[row].expenseText, listed.expenses[row][0]);
         typed(report.expenses[row].grossAmount, listed.expenses[row][1]);
@@ -97,7 +91,12 @@ inline void fillReport(const Listed& listed) {
 // quib.fkt when the totals are worked out).
 inline std::string recordOf(const Listed& listed) {
     fillReport(listed);
-    if (listed.computed || !listed.expenses.empty()) computeReportFigures();
+    if (listed.computed || !listed.expenses.empty()) {
+        const FactorTable factors = readFactorTable();
+        const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
+        report.totalGross = figures.totalGross;
+        report.totalVat = figures.totalVat;
+    }
     return onDisk(formatRecord(report, RecordVariant::emptying));
 }
 
