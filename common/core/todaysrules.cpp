@@ -17,7 +17,6 @@ constexpr int minutesPerDay = 24 * 60;
 constexpr int longestUnpaidDay = 8 * 60;  // a day of 8 hours or less earns nothing
 constexpr long breakfastPercent = 20, mainMealPercent = 40;
 constexpr int mainMealsPerDay = 2;
-constexpr double vatBase = 100.0;
 
 // Days since 1 Jan 1970 of a date of the proleptic Gregorian calendar.
 long daysFromCivil(long year, int month, int day) {
@@ -181,11 +180,6 @@ void computeOvernight(const TodaysTrip& t, Amounts& amounts) {
 void computeKmMoney(const TodaysTrip& t, Amounts& amounts) {
     if (t.inputs.settings == nullptr || !t.inputs.settings->routeAndMileage) return;
     amounts.kmGross = textToDouble(t.r.kmRate) * (textToDouble(t.r.kmAtReturn) - textToDouble(t.r.kmAtDeparture));
-}
-
-void zeroPerDiem(Amounts& amounts) {
-    std::fill(std::begin(amounts.perDiem), std::end(amounts.perDiem), 0.0);
-    amounts.perDiemTotal = 0.0;
 }
 
 }  // namespace

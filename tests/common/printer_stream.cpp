@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // " 15" after the second blank is taken as three digits
                       CodesCase{"TwoBlanksBetween", "27  15 ", 1, "\x1B\x0F"},
                       CodesCase{"ShortLastNumberAtTheEnd", "27 1", 1, "\x1B\x01"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrinterStream, EveryLineEndIsCrLfFollowedByTheMargin) {
     plainSettings();

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"vat_split_merged", vatSplitMerged},
                       GoldenCase{"vat_split_second_page", vatSplitSecondPage},
                       GoldenCase{"vat_split_first_page", vatSplitFirstPage}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Every text the printout converts, as bytes, to compare before and after.
 std::string userTexts() {

@@ -64,7 +64,7 @@ TEST_P(CountryLookup, StoresAndShowsTheRates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CountryLookup, ::testing::ValuesIn(lookupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The rates line in its colours: labels in the text colour, values in the input colour.
 TEST(CountryLookup, RatesLineColours) {

@@ -85,7 +85,7 @@ TEST_P(MenuKeys, Act) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MenuKeys, ::testing::ValuesIn(menuCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // F1 on "0 = Ende" opens help page 208; space closes it and the menu is back.
 TEST(MainMenu, HelpPageOfTheHighlightedItem) {

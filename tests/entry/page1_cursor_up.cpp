@@ -69,7 +69,7 @@ TEST_P(Page1CursorUp, GoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Page1CursorUp, ::testing::ValuesIn(backCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Back from the meals of a domestic trip: "nicht möglich" gives way to the label
 // again, and the field left keeps its text in the input colour.

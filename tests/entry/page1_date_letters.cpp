@@ -46,7 +46,7 @@ TEST_P(DateLetters, ProposeAndTake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DateLetters, ::testing::ValuesIn(letterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A return on the day the last country started is accepted (a new country on the
 // day of the previous one is not).

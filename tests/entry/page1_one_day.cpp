@@ -58,7 +58,7 @@ TEST_P(OneDayAnswers, DecideOnField24) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OneDayAnswers, ::testing::ValuesIn(answerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Back on the day of departure: the one-day record as soon as the date is taken.
 TEST(OneDayTrip, SameDayReturnTakesTheFirstLine) {

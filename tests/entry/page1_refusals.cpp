@@ -71,7 +71,7 @@ TEST_P(Page1Refusals, KeepTheFieldCurrent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Page1Refusals, ::testing::ValuesIn(refusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The refused text stays in the field until the user changes it; the message
 // goes when the next edit of the field ends.

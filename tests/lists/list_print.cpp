@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"year_one_traveller", 6, "", &threeReports, travellerLists, "", "Jörg Müller",
                              "Außendienst"},
                     ListCase{"year_without_reports", 6, "", &noReports, everythingOn, ""}),
-    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ListCase>& test) { return std::string(test.param.name); });
 
 // "Datum bei Druck": the return date of the last listed report; a list without
 // reports has none and is dated today.

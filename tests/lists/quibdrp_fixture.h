@@ -10,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/settings.h"
 #include "console/headless.h"
+// Before the program state of lists/state.h: GCC's -Wshadow takes the scoped
+// enumerator ProgramKind::quibdrp declared after the global quibdrp for a shadow.
+#include "core/chaining.h"
+#include "core/settings.h"
 #include "lists/program.h"
 #include "lists/state.h"
 #include "startup/startup.h"

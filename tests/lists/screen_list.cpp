@@ -75,6 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Lists, ScreenList,
                                          ScreenCase{"iso_plain", &isoReports, isoPlain},
                                          ScreenCase{"one_traveller", &reports, everythingOn, "Jörg Müller",
                                                     "Außendienst"}),
-                         [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ScreenCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

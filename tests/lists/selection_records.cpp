@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Whole texts: "Erika" and "Erika Muster2" are other travellers.
                       MatchCase{"TravellerOverTheYear", 6, 1, "Erika Muster", "", "", "mnnn"},
                       MatchCase{"TravellerAndMonth", 5, 1, "Erika", "03", "", "nnnm"}),
-    [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MatchCase>& test) { return std::string(test.param.name); });
 
 TEST(RecordTest, OtherDateFormInTheIsoForm) {
     ScratchDir dir;

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"ReportsOfTodaysRulesByTheirDate", "2026", 1,
                  {{"05.03.", "eur", true, "2026^EUR"}, {"02.03.", "dm", true, "2026"}, {"01.03.", "first", true, "2026^EUR"}},
                  {"first", "dm", "eur"}, 0}),
-    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SortCase>& test) { return std::string(test.param.name); });
 
 TEST(SortOrder, CountsEveryDayOfTheYear) {
     const SortCase leap{"", "1996", 1, {{"03.05.", "a"}}, {}, 0};

@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Printouts, GoldenPrintoutAsPdf,
                                          GoldenCase{"lists/year_pages.prn", 3, false, true},
                                          GoldenCase{"lists/year_all_on.prn", 1, false, true},
                                          GoldenCase{"lists/month_march_seven_bit.prn", 1, true, true}),
-                         [](const testing::TestParamInfo<GoldenCase>& info) {
-                             return std::filesystem::path(info.param.printout).stem().string();
+                         [](const testing::TestParamInfo<GoldenCase>& test) {
+                             return std::filesystem::path(test.param.printout).stem().string();
                          });
 
 TEST(PdfPrintout, SevenBitLettersAreUmlautsOnPaper) {

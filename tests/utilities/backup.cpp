@@ -27,7 +27,7 @@ const std::string toBackup = "{Enter}{Enter}";  // the proposed year 1996, any k
 // A tmpfs mounted for the test's lifetime; `mounted` is false where the test may
 // not mount (then the test is skipped or falls back on another way).
 struct TmpfsMount {
-    TmpfsMount(const std::string& path, const char* options) : path(path) {
+    TmpfsMount(const std::string& folder, const char* options) : path(folder) {
         fs::create_directories(path);
         mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, options) == 0;
     }
