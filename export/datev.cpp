@@ -145,9 +145,9 @@ const std::string& closingFields() {
     return fields;
 }
 
-void addBooking(DatevBatch& batch, double amount, std::string_view account, std::string_view key,
-                std::string_view textStart, std::string_view text) {
-    batch.bookings.push_back({amountCents(amount), amount * 100.0, account, key, textStart, text});
+void addBooking(DatevBatch& batch, double gross, std::string_view accountNumber, std::string_view key,
+                std::string_view textStart, std::string_view bookingText) {
+    batch.bookings.push_back({amountCents(gross), gross * 100.0, accountNumber, key, textStart, bookingText});
 }
 
 // The cents that rounding each amount leaves against the rounded total go, one by
@@ -241,22 +241,22 @@ void appendBookingLine(std::string& out, const DatevBooking& booking, std::strin
 }
 
 std::string dateOf(const std::string& year, int monthDay) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%s%04d", year.c_str(), monthDay);
-    return text;
+    char date[16];
+    std::snprintf(date, sizeof date, "%s%04d", year.c_str(), monthDay);
+    return date;
 }
 
 // "Reisekosten 1994", "Reisekosten 05/1994" or "Reisekosten 01.05./15.05.1994".
 std::string batchName(const DatevBatch& batch) {
     const BookingPeriod& p = batch.period;
-    char text[48];
-    if (wholeYear(p)) std::snprintf(text, sizeof text, "Reisekosten %s", batch.year.c_str());
+    char name[48];
+    if (wholeYear(p)) std::snprintf(name, sizeof name, "Reisekosten %s", batch.year.c_str());
     else if (wholeMonth(p, std::stoi(batch.year)))
-        std::snprintf(text, sizeof text, "Reisekosten %02d/%s", p.first / 100, batch.year.c_str());
+        std::snprintf(name, sizeof name, "Reisekosten %02d/%s", p.first / 100, batch.year.c_str());
     else
-        std::snprintf(text, sizeof text, "Reisekosten %02d.%02d./%02d.%02d.%s", p.first % 100, p.first / 100,
+        std::snprintf(name, sizeof name, "Reisekosten %02d.%02d./%02d.%02d.%s", p.first % 100, p.first / 100,
                       p.last % 100, p.last / 100, batch.year.c_str());
-    return text;
+    return name;
 }
 
 std::string headerLine(const DatevBatch& batch, const BookingAccounts& a, const std::tm& created) {
