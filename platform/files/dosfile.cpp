@@ -31,6 +31,8 @@ struct DosStream {
     bool binary = false;
     off_t lengthAtOpening = 0;  // what a failed write cuts the file back to
     bool failed = false;        // a write failed: nothing more is written
+    off_t readLimit = -1;       // reading ends after so many bytes (-1: at the file's end)
+    off_t bytesRead = 0;
     std::string raw;            // bytes read from the file and not yet handed out
     std::size_t rawPos = 0;
     bool fileEnded = false;     // read() has reported the end of the file
@@ -94,26 +96,29 @@ bool flushDirectoryOf(const char* path) {
     return flushed;
 }
 
+// read(2) of at most size bytes, no further than the stream's limit.
+ssize_t readDescriptor(DosStream& stream, char* buffer, std::size_t size) {
+    if (stream.readLimit >= 0) size = std::min(size, std::size_t(stream.readLimit - stream.bytesRead));
+    if (size == 0) return 0;
+    for (;;) {
+        const ssize_t count = read(stream.descriptor, buffer, size);
+        if (count > 0) stream.bytesRead += count;
+        if (count >= 0 || errno != EINTR) return count;
+    }
+}
+
 // Reads until at least `needed` bytes are waiting or the file has ended.
 bool fillRaw(DosStream& stream, std::size_t needed) {
     stream.raw.erase(0, stream.rawPos);
     stream.rawPos = 0;
     while (stream.raw.size() < needed && !stream.fileEnded) {
         char chunk[8192];
-        const ssize_t count = read(stream.descriptor, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR) continue;
+        const ssize_t count = readDescriptor(stream, chunk, sizeof chunk);
         if (count < 0) return false;
         if (count == 0) stream.fileEnded = true;
         stream.raw.append(chunk, std::size_t(count > 0 ? count : 0));
     }
     return true;
-}
-
-ssize_t readBinary(DosStream& stream, char* buffer, std::size_t size) {
-    for (;;) {
-        const ssize_t count = read(stream.descriptor, buffer, size);
-        if (count >= 0 || errno != EINTR) return count;
-    }
 }
 
 ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
@@ -155,7 +160,7 @@ ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
 
 ssize_t readStream(void* cookie, char* buffer, std::size_t size) {
     DosStream& stream = *static_cast<DosStream*>(cookie);
-    return stream.binary ? readBinary(stream, buffer, size) : readText(stream, buffer, size);
+    return stream.binary ? readDescriptor(stream, buffer, size) : readText(stream, buffer, size);
 }
 
 // A write did not complete: the file goes back to its length at the opening (a
@@ -255,6 +260,17 @@ std::FILE* openDosFile(const char* path, const char* mode) {
                            : parsed.reading         ? openForReading(path, parsed.openFlags)
                                                     : open(path, parsed.openFlags | O_CLOEXEC, 0666);
     return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
+}
+
+std::FILE* openDosFileAsItStands(const char* path, const char* mode) {
+    if (mode == nullptr || mode[0] != 'r' || std::strchr(mode, '+') != nullptr) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::FILE* file = openDosFile(path, mode);
+    DosStream* stream = file != nullptr ? streamOf(file) : nullptr;
+    if (stream != nullptr) stream->readLimit = stream->lengthAtOpening;
+    return file;
 }
 
 std::FILE* createFreshFile(const char* path, const char* mode) {

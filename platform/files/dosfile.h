@@ -30,6 +30,11 @@ namespace platform {
 // a directory, device or pipe in its place counts as a missing file.
 std::FILE* openDosFile(const char* path, const char* mode);
 
+// Opens path for reading ("r" or "rb") as it stands now: the stream ends where the
+// file ended at the opening, so that bytes another program appends later are not
+// read (and a file put in its place by rename never touched it anyway).
+std::FILE* openDosFileAsItStands(const char* path, const char* mode);
+
 // Creates path as a new, empty file for writing ("w" or "wb"): a stale file or
 // symbolic link of that name is removed first (a link's target is left alone),
 // then the file is created exclusively, never through a link. nullptr when that
