@@ -2,6 +2,9 @@
 // notice after an aborted action and the printer-ready test.
 #include "ui/messages.h"
 
+#include <algorithm>
+
+#include "console/console.h"
 #include "console/cp437.h"
 #include "console/system.h"
 #include "core/chaining.h"
@@ -18,12 +21,22 @@ namespace {
 // come that early, so they fall back on black on light grey to stay readable.
 std::uint8_t readable(std::uint8_t attribute) { return attribute != 0 ? attribute : 0x70; }
 
+// A lock that another program holds for a moment (a save, a short rewrite) is
+// waited for without a word; after that the message shows, and between the tries
+// for the lock the clock runs and Esc is looked for.
+constexpr int quietWaitMs = 250;
+constexpr int lockAttemptMs = 100;
+
 }  // namespace
 
 void showMessage(std::string_view text, MessagePlace place) {
     const int row = place == MessagePlace::top ? 2 : 21;
-    drawBox(row, 5, int(text.size()) + 3, 3, 1, colours.message);
-    putText(row + 1, 7, text, colours.message);
+    // The box stands at column 5; a text too long for that moves left so that the
+    // box's right edge stays on the screen.
+    const int width = int(text.size()) + 3;
+    const int column = std::min(5, platform::screenColumns - 1 - width);
+    drawBox(row, column, width, 3, 1, colours.message);
+    putText(row + 1, column + 2, text, colours.message);
     messageState.messageShown = 1;
     errorSignal(shortErrorTone);
 }
@@ -92,6 +105,16 @@ int waitPrinterReady() {
         clearMessage();
         if (keyState.lastKey == key::escape) return 1;
     }
+}
+
+bool waitForOtherProgram(LockAttempt attempt) {
+    if (attempt(quietWaitMs)) return true;
+    showMessage("Jahresdatei wird an anderem Platz bearbeitet, bitte warten, ESC bricht ab", MessagePlace::top);
+    bool taken = false;
+    while (!(taken = attempt(lockAttemptMs)) && takeTypedKey(colours.box) != key::escape) {
+    }
+    clearMessage();
+    return taken;
 }
 
 void resetMessageState() { messageState = {}; }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/exitcodes.h"
+#include "core/sharing.h"
 
 struct MessageState {
     std::int16_t messageShown = 0;       // 1 while a showMessage box is on the screen
@@ -37,6 +38,11 @@ void drawEndScreen(int exitCode);
 
 // 0 when the printer is ready, 1 when the user gave up with Esc.
 int waitPrinterReady();
+
+// The wait for a lock that another program holds (core/sharing.h): "Jahresdatei
+// wird an anderem Platz bearbeitet, bitte warten, ESC bricht ab" until the lock is
+// free (true) or Esc gives up (false).
+bool waitForOtherProgram(LockAttempt attempt);
 
 // Ctrl+C / Ctrl+Break, SIGHUP / SIGTERM and critical device errors.
 [[noreturn]] void breakHandler();

@@ -256,18 +256,16 @@ TEST(Start, PutsBackAPendingHandOver) {
 
 namespace {
 
-// A damaged record (an overlong destination, a short name line) beside the deleted
-// one: it is written back cut to its fields, and every other record stays as it was.
+// A damaged record (an overlong destination) beside the deleted one stays byte for
+// byte, as every other record does: nothing of it is cut away.
 TEST(Delete, DamagedNeighboursStay) {
     ScratchDir dir;
     writeDataFiles(dir);
     std::string damaged = record(bremen);
     damaged.replace(damaged.find("Bremen"), 6, std::string(100, 'B'));
-    std::string cutBack = record(bremen);
-    cutBack.replace(cutBack.find("Bremen"), 60, std::string(60, 'B'));
     dir.write("quib.96", annualFile({hannover}) + damaged + record(kiel));
     runProgram(optionsFor(dir, searchKeys('2') + "jj0"));
-    EXPECT_EQ(dir.read("quib.96"), cutBack + record(kiel));
+    EXPECT_EQ(dir.read("quib.96"), damaged + record(kiel));
 }
 
 }  // namespace
