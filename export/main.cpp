@@ -9,6 +9,7 @@
 #include "console/system.h"
 #include "export/exporter.h"
 #include "export/options.h"
+#include "export/output.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void tell(const std::string& messages) {
 
 int main(int argc, char** argv) {
     installFileFailureHandler(fileFailure);
+    // A file-size limit is then an output that cannot be written, as a full disk is.
+    platform::failWritesOverTheSizeLimit();
     ExportOptions options;
     std::string help, refusal;
     switch (parseOptions(argc, argv, options, help, refusal)) {
@@ -40,14 +43,20 @@ int main(int argc, char** argv) {
         return exitUsage;
     case ParseOutcome::run: break;
     }
-    std::FILE* out = stdout;
-    if (!options.outputPath.empty() && (out = std::fopen(options.outputPath.c_str(), "wb")) == nullptr) {
+    const bool toFile = !options.outputPath.empty();
+    if (toFile && isDataFile(options.outputPath)) {
+        std::fprintf(stderr, "quibexport: %s ist eine Datendatei dieses Verzeichnisses und wird nicht überschrieben.\n",
+                     options.outputPath.c_str());
+        return exitUsage;
+    }
+    OutputFile output;
+    if (toFile && !openOutput(options.outputPath, output)) {
         std::fprintf(stderr, "quibexport: Datei %s kann nicht geschrieben werden.\n", options.outputPath.c_str());
         return exitNotExported;
     }
     std::string messages;
-    const int code = exportAnnualFile(options, out, messages, platform::localNow());
-    if (out != stdout && std::fclose(out) != 0 && code != exitNotExported) {
+    const int code = exportAnnualFile(options, toFile ? output.file : stdout, messages, platform::localNow());
+    if (toFile && !finishOutput(output, code != exitNotExported) && code != exitNotExported) {
         messages += "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
         tell(messages);
         return exitNotExported;

@@ -286,6 +286,27 @@ std::FILE* createFreshFile(const char* path, const char* mode) {
     return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
 }
 
+std::FILE* createUniqueFile(const std::string& prefix, const char* mode, std::string& path) {
+    const Mode parsed = parseMode(mode);
+    if (!parsed.valid || mode[0] != 'w') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // The process number keeps two programs on one machine apart; a name taken
+    // already (another machine on a shared directory, a left-over) is passed by.
+    static unsigned count = 0;
+    constexpr int attempts = 100;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        path = prefix + "." + std::to_string(getpid()) + "-" + std::to_string(++count);
+        countFileChange();
+        const int descriptor = open(path.c_str(), (parsed.openFlags & ~O_TRUNC) | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return streamOn(descriptor, parsed);
+        if (errno != EEXIST) return nullptr;
+    }
+    errno = EEXIST;
+    return nullptr;
+}
+
 long long fileLength(std::FILE* file) {
     const DosStream* stream = file == nullptr ? nullptr : streamOf(file);
     struct stat status {};

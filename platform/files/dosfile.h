@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -40,6 +41,12 @@ std::FILE* openDosFileAsItStands(const char* path, const char* mode);
 // then the file is created exclusively, never through a link. nullptr when that
 // failed (for example a directory of that name, or no right to write there).
 std::FILE* createFreshFile(const char* path, const char* mode);
+
+// Creates a new file for writing ("w" or "wb") named `prefix`, ".", the process
+// number, "-" and a count, one that no file there has yet (never through a link):
+// a temporary file beside the one it is to replace. `path` gets the name. nullptr
+// when none could be made.
+std::FILE* createUniqueFile(const std::string& prefix, const char* mode, std::string& path);
 
 // The next byte of the stream, or EOF. The programs have one thread, so a stream
 // is read byte by byte without taking its lock for every byte.
