@@ -269,3 +269,42 @@ TEST(Delete, DamagedNeighboursStay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record that is not whole (its end mark missing, so that it runs into the next
+// one; no end marks at all; a line missing) is neither deleted nor handed over:
+// the message, and no file changes.
+TEST(Delete, ARecordThatIsNotWholeIsNeitherDeletedNorHandedOver) {
+    std::string noEndMark = record(bremen);
+    noEndMark.pop_back();
+    std::string lineMissing = record(bremen);
+    lineMissing.erase(lineMissing.find("^^\r\n"), 4);
+    std::string noEndMarks = annualFile({hannover, bremen, kiel});
+    std::erase(noEndMarks, '\xAD');
+    const struct {
+        const char* name;
+        std::string file;
+        std::string candidateKeys;
+    } cases[] = {
+        {"end mark missing", record(hannover) + noEndMark + record(kiel), "nj"},
+        {"no end marks", noEndMarks, "j"},
+        {"a line missing", record(hannover) + lineMissing + record(kiel), "nj"},
+    };
+    const std::string message = "Abrechnung unvollständig, Jahresdatei nicht geändert, Taste drücken";
+    for (const auto& c : cases) {
+        for (const char item : {'2', '1'}) {
+            ScratchDir dir;
+            writeDataFiles(dir);
+            dir.write("quib.96", c.file);
+            const auto result = runProgram(optionsFor(dir, searchKeys(item) + c.candidateKeys + "j{Snap}x"));
+            ASSERT_EQ(result.snapshots.size(), 1u) << c.name << " " << item;
+            EXPECT_EQ(cells(result.snapshots[0], 22, 7, int(toCp437(message).size())), message) << c.name << " " << item;
+            EXPECT_EQ(dir.read("quib.96"), c.file) << c.name << " " << item;
+            EXPECT_FALSE(result.execed) << c.name << " " << item;
+            for (const char* name : {"quib.sav", "quib.tmp", "quib.ueb"}) EXPECT_FALSE(dir.exists(name)) << name;
+        }
+    }
+}
+
+}  // namespace
