@@ -65,9 +65,12 @@ void closeLockFile() {
 }
 
 // A child made by fork has a copy of the parent's descriptor, but the locks on it
-// are the parent's: the child starts without any.
+// are the parent's: the child starts without any. A descriptor kept for an exec is
+// left open for adoptInheritedLock to find.
 void forgetLocksOfParent() {
-    if (lockFile.descriptor >= 0 && lockFile.owner != getpid()) closeLockFile();
+    if (lockFile.descriptor < 0 || lockFile.owner == getpid()) return;
+    if ((fcntl(lockFile.descriptor, F_GETFD) & FD_CLOEXEC) != 0) close(lockFile.descriptor);
+    lockFile = LockFile{};
 }
 
 bool isRegularFile(int descriptor) {
