@@ -93,7 +93,7 @@ bool putHandoverBack(TravelReport& r, PutBack putBack) {
 
 Recovery putBackUnheldHandover() {
     // The program that edits the hand-over holds it, also quib.uen while it is made.
-    if (!claimHandover()) return Recovery::heldElsewhere;
+    if (!claimHandoverIfFree()) return Recovery::heldElsewhere;
     discardUnfinishedHandover();
     Recovery recovery = Recovery::nothingLeft;
     if (handoverPending()) {

@@ -23,6 +23,15 @@ bool tryAnnualLock(int waitMs) {
     return platform::takeLock(lockFileName, annualRegion, wantedMode, waitMs) != platform::LockOutcome::busy;
 }
 
+// Long enough for the look at quib.ueb of a program that starts (it ends at once,
+// or puts a report back, which is an append).
+constexpr int handoverWaitMs = 500;
+
+bool takeHandover(int waitMs) {
+    return platform::takeLock(lockFileName, handoverRegion, platform::LockMode::exclusive, waitMs) !=
+           platform::LockOutcome::busy;
+}
+
 }  // namespace
 
 void installLockWaitHandler(LockWaitHandler handler) { lockWaitHandler = handler; }
@@ -45,10 +54,9 @@ AnnualOpening openAnnualFileAsItStands() {
     return openFiles.slot[0] != nullptr ? AnnualOpening::opened : AnnualOpening::missing;
 }
 
-bool claimHandover() {
-    return platform::takeLock(lockFileName, handoverRegion, platform::LockMode::exclusive, 0) !=
-           platform::LockOutcome::busy;
-}
+bool claimHandover() { return takeHandover(handoverWaitMs); }
+
+bool claimHandoverIfFree() { return takeHandover(0); }
 
 void releaseHandover() { platform::releaseLock(handoverRegion); }
 

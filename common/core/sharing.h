@@ -40,9 +40,12 @@ void unlockAnnualFiles();
 enum class AnnualOpening { opened, missing, givenUp };
 AnnualOpening openAnnualFileAsItStands();
 
-// The hand-over lock. claimHandover: false when another program holds it (no wait:
-// an edit may last long). Claims nest as the annual lock does.
+// The hand-over lock. claimHandover: false when another program holds it after a
+// moment's wait (another program's start may be looking at quib.ueb; an edit, which
+// lasts long, is not waited for). claimHandoverIfFree does not wait: for that look
+// at a start. Claims nest as the annual lock does.
 bool claimHandover();
+bool claimHandoverIfFree();
 void releaseHandover();
 // Before the exec of quibmnp with a report handed over: the lock goes with it.
 void passHandoverOnExec();

@@ -1,9 +1,11 @@
 // The record locks of files/locks.h: one descriptor on the lock file for all the
-// regions a program holds, fcntl locks of one byte each counted by their takes,
-// and a wait that asks again every few milliseconds until its time is up.
+// regions a program holds (kept open between locks, a lock costs two fcntl calls),
+// fcntl locks of one byte each counted by their takes, and a wait that asks again
+// every few milliseconds until its time is up.
 #include "files/locks.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +32,10 @@ struct Region {
 
 struct LockFile {
     int descriptor = -1;
-    pid_t owner = 0;  // the process that opened it
+    // The file open, to tell whether the path still names it.
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool keptAcrossExec = false;  // left open for the next exec while locks are held
     Region regions[regionCount];
 };
 LockFile lockFile;
@@ -68,9 +73,20 @@ void closeLockFile() {
 // are the parent's: the child starts without any. A descriptor kept for an exec is
 // left open for adoptInheritedLock to find.
 void forgetLocksOfParent() {
-    if (lockFile.descriptor < 0 || lockFile.owner == getpid()) return;
-    if ((fcntl(lockFile.descriptor, F_GETFD) & FD_CLOEXEC) != 0) close(lockFile.descriptor);
+    if (lockFile.descriptor >= 0 && (fcntl(lockFile.descriptor, F_GETFD) & FD_CLOEXEC) != 0)
+        close(lockFile.descriptor);
     lockFile = LockFile{};
+}
+
+void forgetLocksInChildren() {
+    static const bool registered = pthread_atfork(nullptr, nullptr, forgetLocksOfParent) == 0;
+    (void)registered;
+}
+
+bool anyRegionHeld() {
+    for (const Region& region : lockFile.regions)
+        if (region.takes > 0) return true;
+    return false;
 }
 
 bool isRegularFile(int descriptor) {
@@ -100,12 +116,6 @@ void sleepUntilNextTry(Clock::time_point deadline) {
     nanosleep(&pause, nullptr);
 }
 
-void closeWhenNothingHeld() {
-    for (const Region& region : lockFile.regions)
-        if (region.takes > 0) return;
-    closeLockFile();
-}
-
 // Held already in a mode that covers the one asked for.
 bool coveredBy(const Region& held, LockMode mode) {
     return held.takes > 0 && (held.mode == LockMode::exclusive || mode == LockMode::shared);
@@ -116,23 +126,36 @@ void countTake(Region& region, LockMode mode) {
     ++region.takes;
 }
 
+// The descriptor open on the lock file that `path` names. Between locks it stays
+// open; when the path names another file by the next one (another directory, the
+// lock file made anew), that one is opened instead.
+bool useLockFile(const char* path) {
+    struct stat status {};
+    if (lockFile.descriptor >= 0) {
+        if (anyRegionHeld()) return true;
+        if (stat(path, &status) == 0 && status.st_dev == lockFile.device && status.st_ino == lockFile.inode) return true;
+        closeLockFile();
+    }
+    forgetLocksInChildren();
+    lockFile.descriptor = openLockFile(path);
+    if (lockFile.descriptor < 0 || fstat(lockFile.descriptor, &status) != 0) {
+        closeLockFile();
+        return false;
+    }
+    lockFile.device = status.st_dev;
+    lockFile.inode = status.st_ino;
+    return true;
+}
+
 }  // namespace
 
 LockOutcome takeLock(const char* path, int region, LockMode mode, int waitMs) {
-    forgetLocksOfParent();
     Region& held = lockFile.regions[region];
     if (coveredBy(held, mode)) {
         ++held.takes;
         return LockOutcome::taken;
     }
-    if (lockFile.descriptor < 0) {
-        lockFile.descriptor = openLockFile(path);
-        lockFile.owner = getpid();
-        if (lockFile.descriptor < 0) {
-            closeLockFile();
-            return LockOutcome::unavailable;
-        }
-    }
+    if (!useLockFile(path)) return LockOutcome::unavailable;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs > 0 ? waitMs : 0);
     for (;;) {
         if (setLock(lockFile.descriptor, region, lockType(mode), waitMs < 0) == 0) {
@@ -141,35 +164,36 @@ LockOutcome takeLock(const char* path, int region, LockMode mode, int waitMs) {
         }
         if (errno == EINTR) continue;
         const bool busy = errno == EAGAIN || errno == EACCES;
-        if (!busy || Clock::now() >= deadline) {
-            closeWhenNothingHeld();
-            return busy ? LockOutcome::busy : LockOutcome::unavailable;
-        }
+        if (!busy || Clock::now() >= deadline) return busy ? LockOutcome::busy : LockOutcome::unavailable;
         sleepUntilNextTry(deadline);
     }
 }
 
 void releaseLock(int region) {
-    forgetLocksOfParent();
     Region& held = lockFile.regions[region];
     if (held.takes == 0 || --held.takes > 0) return;
     setLock(lockFile.descriptor, region, F_UNLCK, false);
-    closeWhenNothingHeld();
+    // With no lock left there is nothing to hand on to an exec.
+    if (lockFile.keptAcrossExec && !anyRegionHeld()) {
+        fcntl(lockFile.descriptor, F_SETFD, fcntl(lockFile.descriptor, F_GETFD) | FD_CLOEXEC);
+        lockFile.keptAcrossExec = false;
+    }
 }
 
 void keepLocksAcrossExec() {
-    forgetLocksOfParent();
     if (lockFile.descriptor < 0) return;
     fcntl(lockFile.descriptor, F_SETFD, fcntl(lockFile.descriptor, F_GETFD) & ~FD_CLOEXEC);
+    lockFile.keptAcrossExec = true;
 }
 
 // Only a descriptor left open across an exec on purpose counts: every other one
 // the programs open closes at an exec.
 bool adoptInheritedLock(const char* path, int region, LockMode mode) {
-    forgetLocksOfParent();
     if (lockFile.regions[region].takes > 0) return true;
     struct stat file {};
-    if (lockFile.descriptor >= 0 || stat(path, &file) != 0) return false;
+    if (anyRegionHeld() || stat(path, &file) != 0) return false;
+    closeLockFile();
+    forgetLocksInChildren();
     for (int descriptor = 3; descriptor < inheritedDescriptorLimit; ++descriptor) {
         const int flags = fcntl(descriptor, F_GETFD);
         struct stat status {};
@@ -179,7 +203,8 @@ bool adoptInheritedLock(const char* path, int region, LockMode mode) {
         if (setLock(descriptor, region, lockType(mode), false) != 0) continue;
         fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
         lockFile.descriptor = descriptor;
-        lockFile.owner = getpid();
+        lockFile.device = status.st_dev;
+        lockFile.inode = status.st_ino;
         countTake(lockFile.regions[region], mode);
         return true;
     }

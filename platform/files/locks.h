@@ -9,9 +9,9 @@
 // it. The kernel drops the locks of a program that ends, however it ends (kill -9
 // included), so a crash never leaves a lock behind.
 //
-// A program holds one descriptor on the lock file while it holds any lock, and
-// closes it with the last one. A lock may be handed on to the program that the
-// next exec starts, which takes it over with adoptInheritedLock.
+// A program keeps one descriptor on the lock file for all its locks, also between
+// them. A lock may be handed on to the program that the next exec starts, which
+// takes it over with adoptInheritedLock; a child made by fork starts without locks.
 #pragma once
 
 namespace platform {
@@ -32,17 +32,16 @@ enum class LockOutcome {
 // keeps it exclusive, an exclusive take inside a shared one makes it exclusive.
 LockOutcome takeLock(const char* path, int region, LockMode mode, int waitMs);
 
-// One release for each take that was taken; with the last lock of all the
-// descriptor is closed. A region not held is left alone.
+// One release for each take that was taken. A region not held is left alone.
 void releaseLock(int region);
 
 // The locks held now stay held by the program that the next exec of this process
 // starts (the descriptor is left open across it).
 void keepLocksAcrossExec();
 
-// In a program started by exec: takes over the lock of `region` that the program
-// before held on `path` and kept across the exec. False when there is none; the
-// program then takes its locks as any other does.
+// In a program started by exec, before it takes any lock: takes over the lock of
+// `region` that the program before held on `path` and kept across the exec. False
+// when there is none; the program then takes its locks as any other does.
 bool adoptInheritedLock(const char* path, int region, LockMode mode);
 
 }  // namespace platform

@@ -13,6 +13,15 @@ for city in Kiel Bremen Luebeck; do
 done
 cat "$hamburg" "$WORK/Kiel.rec" > "$WORK/quib.96"
 
+# In quibdrp's menu: the Kiel report of 3 May chosen for editing.
+hand_over_kiel() {
+    find_3_may 1
+    [ "$(screen_cut 11 15 4)" = "Kiel" ] || fail "the second user's candidate"
+    type_text j
+    wait_for "Abrechnung bearbeiten?"
+    type_text j
+}
+
 start_program quibmnp
 wait_for "0 = Ende"
 type_text 2
@@ -22,11 +31,7 @@ open_terminal zweiter ./quibdrp
 wait_for "0 = Zur Auswahl"
 off_screen "Abrechnung wieder in Jahresdatei" || fail "the report in edit was put back"
 [ -f "$WORK/quib.ueb" ] || fail "quib.ueb was taken from the editing user"
-find_3_may 1
-[ "$(screen_cut 11 15 4)" = "Kiel" ] || fail "second user's candidate"
-type_text j
-wait_for "Abrechnung bearbeiten?"
-type_text j
+hand_over_kiel
 wait_for "Eine andere Abrechnung wird gerade geändert, Taste drücken"
 keys Enter
 wait_for "0 = Zur Auswahl"
@@ -40,11 +45,7 @@ cmp -s "$WORK/quib.96" "$WORK/expected.96" || fail "after the first edit"
 [ ! -f "$WORK/quib.ueb" ] || fail "quib.ueb left after the save"
 
 use_terminal zweiter
-find_3_may 1
-[ "$(screen_cut 11 15 4)" = "Kiel" ] || fail "second user's candidate after the edit"
-type_text j
-wait_for "Abrechnung bearbeiten?"
-type_text j
+hand_over_kiel
 wait_for "Reiseanlaß:"
 
 use_terminal journey

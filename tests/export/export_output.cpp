@@ -3,8 +3,6 @@
 // over the old one when complete, and a full disk or a file-size limit leaves an
 // earlier output as it was, with a message instead of a silent end.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -92,20 +90,6 @@ TEST(ExportOutput, AFullDiskLeavesTheEarlierOutput) {
     EXPECT_EQ(namesIn(disk.dir), names);
 }
 
-// Lowers the soft file-size limit while it lives; the program started inherits it.
-struct FileSizeLimit {
-    rlimit previous{};
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit lowered = previous;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-};
-
 // Over the limit the export is not killed by its signal: it says so and ends with
 // exit code 1, and the earlier output stays.
 TEST(ExportOutput, AFileSizeLimitIsAFailedWriteAsAFullDiskIs) {
@@ -115,7 +99,7 @@ TEST(ExportOutput, AFileSizeLimitIsAFailedWriteAsAFullDiskIs) {
     const std::vector<std::string> names = namesIn(dir);
     testing_support::ProgramRun run;
     {
-        const FileSizeLimit limit(400);  // less than the export, more than its message
+        const testing_support::FileSizeLimit limit(400);  // less than the export, more than its message
         run = exportTo(dir, "reisen.csv");
     }
     EXPECT_EQ(run.exitCode, 1);

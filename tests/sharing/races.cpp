@@ -148,7 +148,8 @@ TEST(Races, AHandOverWhileAnotherProgramStarts) {
 }
 
 // Both hand a report over and give the edit up. There is room for one hand-over:
-// while one is edited the other is refused, and every report stays once.
+// the second waits a moment for the first (which, headless, is over at once) or is
+// refused, and every report stays once.
 TEST(Races, TwoHandOvers) {
     const Side first{Program::quibdrp, keys::actOnReportOf('1', "2 11") + keys::giveUpEdit};
     const Side second{Program::quibdrp, keys::actOnReportOf('1', "2 10") + keys::giveUpEdit};

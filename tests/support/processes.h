@@ -19,6 +19,16 @@ struct ProgramRun {
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& directory);
 
+// Lowers the soft limit of the size of files written (RLIMIT_FSIZE) while it
+// lives; the programs and runs started meanwhile inherit it.
+struct FileSizeLimit {
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    unsigned long previousLimit = 0;
+};
+
 // Code that runs in a process of its own beside the test (a copy of the test
 // process made by fork), for work that races with other work: started now, waited
 // for later. The process ends with the body's result as its exit code.
