@@ -115,7 +115,8 @@ void writeHandoverOfChosen() { writeHandover(report); }
 
 // The hand-over belongs to this program from here until quibmnp, which the exec
 // starts, has the report back in its file. There is room for one hand-over only: a
-// pending one that a crash left goes back first, one that another program edits
+// pending one that a crash left goes back first (when the user gives up waiting
+// for that, it stays and this one is not made), one that another program edits
 // refuses this one.
 bool handOver(int position) {
     if (!claimHandover()) {
@@ -123,6 +124,10 @@ bool handOver(int position) {
         return false;
     }
     recoverPendingHandover();
+    if (handoverPending()) {
+        releaseHandover();
+        return false;
+    }
     showWorking(1);
     const Removal removal = removeChosenRecord(position, writeHandoverOfChosen);
     if (removal == Removal::removed) return true;
@@ -135,7 +140,6 @@ void deleteReport(int position) {
     showWorking(2);
     tellNotRemoved(removeChosenRecord(position, nullptr));
 }
-
 
 }  // namespace
 
