@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/datafiles.h"
+#include "core/sharing.h"
 #include "console/system.h"
 #include "export/exporter.h"
 #include "export/options.h"
@@ -27,10 +28,20 @@ void tell(const std::string& messages) {
     std::exit(exitNotExported);
 }
 
+// Another program changes the annual file: said once, then waited for as long as it
+// takes (Ctrl+C ends the export).
+bool waitForOtherProgram(LockAttempt attempt) {
+    constexpr int quietWaitMs = 250;
+    if (attempt(quietWaitMs)) return true;
+    std::fputs("quibexport: Jahresdatei wird an anderem Platz bearbeitet, bitte warten\n", stderr);
+    return attempt(-1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     installFileFailureHandler(fileFailure);
+    installLockWaitHandler(waitForOtherProgram);
     // A file-size limit is then an output that cannot be written, as a full disk is.
     platform::failWritesOverTheSizeLimit();
     ExportOptions options;

@@ -87,6 +87,23 @@ TEST(Waiting, ALockOfAProgramKilledWithKill9BlocksNoOne) {
               (std::map<std::string, int>{{"Kiel", 1}, {"Hannover", 1}, {"Neustadt", 1}}));
 }
 
+// The export waits too: it says so on standard error and goes on once the other
+// program lets go.
+TEST(Waiting, TheExportSaysThatItWaits) {
+    ScratchDir dir;
+    writeDataFiles(dir);
+    dir.write("quib.96", record(hannover));
+    testing_support::Background holder = holdLock(dir, HeldLock::annualFiles);
+    testing_support::Background exporting = testing_support::startInBackground([&dir] {
+        const auto run = testing_support::runProgram(testing_support::packageDir() + "/quibexport", {"1996"}, dir.path);
+        const bool told = run.errors == "quibexport: Jahresdatei wird an anderem Platz bearbeitet, bitte warten\n";
+        return run.exitCode == 0 && told && run.output.find("Hannover") != std::string::npos ? 0 : 1;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    testing_support::killBackground(holder);
+    EXPECT_EQ(testing_support::waitForBackground(exporting), 0);
+}
+
 // While an edit runs elsewhere its quib.ueb is that program's: no start puts it
 // back, no second hand-over overwrites it, quibmnp started in edit mode by hand
 // refuses. Once the editing program is killed, the next start puts it back.
