@@ -109,6 +109,8 @@ int waitPrinterReady() {
 
 bool waitForOtherProgram(LockAttempt attempt) {
     if (attempt(quietWaitMs)) return true;
+    // A message of the screen before gives way: the box of this one takes its place.
+    clearMessage();
     showMessage("Jahresdatei wird an anderem Platz bearbeitet, bitte warten, ESC bricht ab", MessagePlace::top);
     bool taken = false;
     while (!(taken = attempt(lockAttemptMs)) && takeTypedKey(colours.box) != key::escape) {
