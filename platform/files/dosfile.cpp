@@ -177,6 +177,20 @@ void failWrite(DosStream& stream, int error) {
     errno = error;
 }
 
+// Text with every LF written as CR LF; the lines between go over in one piece.
+std::string withCrLf(std::string_view text) {
+    std::string translated;
+    translated.reserve(text.size() + text.size() / 16 + 2);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        translated.append(text.substr(at, lineEnd - at));
+        if (lineEnd == text.size()) break;
+        translated += "\r\n";
+        at = lineEnd + 1;
+    }
+    return translated;
+}
+
 // The whole buffer that stdio hands over goes out in one write().
 ssize_t writeStream(void* cookie, const char* data, std::size_t size) {
     DosStream& stream = *static_cast<DosStream*>(cookie);
@@ -187,13 +201,7 @@ ssize_t writeStream(void* cookie, const char* data, std::size_t size) {
     // Binary bytes go out as they are, without a copy (a sorted annual file is
     // written in one piece).
     std::string translated;
-    if (!stream.binary) {
-        translated.reserve(size + size / 16 + 2);
-        for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n') translated += '\r';
-            translated += data[i];
-        }
-    }
+    if (!stream.binary) translated = withCrLf(std::string_view(data, size));
     const std::string_view bytes = stream.binary ? std::string_view(data, size) : std::string_view(translated);
     countFileChange();
     if (writeFully(stream.descriptor, bytes)) return ssize_t(size);
