@@ -22,6 +22,17 @@ hand_over_kiel() {
     type_text j
 }
 
+# On page 1 of edit mode: the destination becomes CITY ($1), saved; the annual file
+# then holds the report of $2 and the edited one, in that order, and no hand-over
+# is left.
+save_as_and_expect() {
+    change_destination_and_save "$1"
+    wait_for "0 = Zur Auswahl"
+    cat "$WORK/$2.rec" "$WORK/$1.rec" > "$WORK/expected.96"
+    cmp -s "$WORK/quib.96" "$WORK/expected.96" || fail "after the edit to $1"
+    [ ! -f "$WORK/quib.ueb" ] || fail "quib.ueb left after the edit to $1"
+}
+
 start_program quibmnp
 wait_for "0 = Ende"
 type_text 2
@@ -38,11 +49,7 @@ wait_for "0 = Zur Auswahl"
 cmp -s "$WORK/quib.96" "$WORK/Kiel.rec" || fail "the refused hand-over changed the annual file"
 
 use_terminal journey
-change_destination_and_save Bremen
-wait_for "0 = Zur Auswahl"
-cat "$WORK/Kiel.rec" "$WORK/Bremen.rec" > "$WORK/expected.96"
-cmp -s "$WORK/quib.96" "$WORK/expected.96" || fail "after the first edit"
-[ ! -f "$WORK/quib.ueb" ] || fail "quib.ueb left after the save"
+save_as_and_expect Bremen Kiel
 
 use_terminal zweiter
 hand_over_kiel
@@ -58,9 +65,5 @@ wait_for "Sortieren beendet, Taste drücken"
 keys Enter
 
 use_terminal zweiter
-change_destination_and_save Luebeck
-wait_for "0 = Zur Auswahl"
-cat "$WORK/Bremen.rec" "$WORK/Luebeck.rec" > "$WORK/expected.96"
-cmp -s "$WORK/quib.96" "$WORK/expected.96" || fail "after the second edit and the sort"
-[ ! -f "$WORK/quib.ueb" ] || fail "quib.ueb left after the second save"
+save_as_and_expect Luebeck Bremen
 pass
