@@ -4,6 +4,9 @@
 //   - the sort, from its confirmation to "Sortieren beendet" (the flush of
 //     quib.tmp and the renames included), beside copying the same file and
 //     flushing the copy to the disk (cp + fsync);
+//   - the deletion of the first report (item 2), from accepting it to the menu:
+//     the annual file read and written anew without it, flushed and renamed, beside
+//     the same copy;
 //   - the year list printed and on the screen (quib.tmp written, the viewer
 //     opened), beside one sequential read of the file: with read() in large
 //     blocks, and byte by byte through the text-mode stream the programs read
@@ -24,10 +27,12 @@
 
 #include "bench/report_sample.h"
 #include "console/headless.h"
+#include "core/fieldtext.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "files/dosfile.h"
 #include "lists/listwork.h"
+#include "lists/single.h"
 #include "lists/state.h"
 #include "ui/validate.h"
 
@@ -113,7 +118,24 @@ void sortAnnualFileOf(benchmark::State& state) {
 }
 BENCHMARK(sortAnnualFileOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The peer of the sort: cp of the annual file, the copy flushed to the disk.
+// The first report of the file is the one of 1 January: it is found at once, and
+// the whole file is written anew without it.
+void deleteFirstReportOf(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    writeFactorFile();
+    const std::string file = annualFileOf(int(state.range(0)));
+    selectYear(2);
+    storeText(listSelection.departureDay, "01.01.");
+    for (auto _ : state) {
+        writeBytes("quib.96", file);
+        state.SetIterationTime(timedRun("jj", [] { searchAndAct(2); }));
+    }
+    setFileCounters(state, file);
+}
+BENCHMARK(deleteFirstReportOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The peer of the sort and the deletion: cp of the annual file, the copy flushed
+// to the disk.
 void copyAndFsync(benchmark::State& state) {
     ScratchCurrentDirectory directory;
     const std::string file = annualFileOf(int(state.range(0)));

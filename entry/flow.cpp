@@ -9,6 +9,7 @@
 #include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "entry/expenses.h"
 #include "entry/pages.h"
 #include "entry/state.h"
@@ -53,14 +54,27 @@ void runPage1() {
     }
 }
 
+void walkPage2() {
+    while (entry.page == 2) {
+        page2Step();
+        if (entry.fieldCounter >= totalsField) showTotals();
+    }
+}
+
 void runPage2() {
     drawPage2();
     computeForeignTrip();
     if (entry.showStored) showStoredExpenses();
     entry.fieldCounter = firstExpenseField;
-    while (entry.page == 2) {
-        page2Step();
-        if (entry.fieldCounter >= totalsField) showTotals();
+    walkPage2();
+}
+
+// Page 1 and page 2 until the totals are confirmed.
+void walkPages() {
+    while (entry.page != 0) {
+        startPage1();
+        runPage1();
+        runPage2();
     }
 }
 
@@ -76,15 +90,19 @@ int handBack() {
     return printed;
 }
 
-// 1 when the report has been printed on the way.
-int saveReport(EntryMode mode) {
+// The confirmed report into the annual file of its year, with everything that goes
+// with the save, under the lock of the annual files. False when the user gave up
+// waiting for another program: nothing has changed.
+bool storeReport(EntryMode mode) {
+    if (!lockAnnualFiles(AnnualAccess::changing)) return false;
     // From here on the report is the stored one: the memory of quib.zwi and the
     // printout take its blank fields empty, as the annual file holds them.
     emptyBlankFields(report);
     if (mode == EntryMode::newReport) {
         appendRecord(report);
         writeLastInputs();
-        return 0;
+        unlockAnnualFiles();
+        return true;
     }
     // The changed report first takes the place of the unchanged one in quib.ueb,
     // and quib.ueb goes only once it is in the annual file: a crash at any point
@@ -95,7 +113,9 @@ int saveReport(EntryMode mode) {
     // The changed report is saved: an abort from here on must not put the
     // unchanged one back beside it.
     messageState.editModeIndicator = 0;
-    return handBack();
+    unlockAnnualFiles();
+    releaseHandover();
+    return true;
 }
 
 void tellNotPrinted() {
@@ -108,13 +128,17 @@ void tellNotPrinted() {
 
 void enterReport(EntryMode mode) {
     prepareReport(mode);
-    while (entry.page != 0) {
-        startPage1();
-        runPage1();
-        runPage2();
+    walkPages();
+    // A save given up while another program held the annual file leaves the report
+    // on the totals screen, to be saved again (or changed first).
+    while (!storeReport(mode)) {
+        entry.page = 2;
+        showTotals();
+        walkPage2();
+        walkPages();
     }
     // An edited report printed at the print question is not printed twice.
-    const int printed = saveReport(mode);
+    const int printed = mode == EntryMode::handedOver ? handBack() : 0;
     if (settings.immediatePrint && !printed) printCurrentReport();
 }
 

@@ -9,6 +9,7 @@
 #include "console/cp437.h"
 #include "core/chaining.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "entry/flow.h"
 #include "entry/state.h"
 #include "startup/startup.h"
@@ -68,9 +69,11 @@ void runQuibmnp(const char* argument) {
     startRuntime(ProgramKind::quibmnp, argument);
     resetEntryState();
     const bool editMode = argument != nullptr && std::strcmp(argument, "1") == 0;
-    // In edit mode quib.ueb is the report to edit; otherwise one left there is the
-    // report of an interrupted edit.
-    if (editMode) enterReport(EntryMode::handedOver);
+    // In edit mode quib.ueb is the report to edit, its hand-over passed on by
+    // quibdrp with the exec; otherwise one left there is the report of an
+    // interrupted edit.
+    if (editMode && adoptHandover()) enterReport(EntryMode::handedOver);
+    else if (editMode) tellHandoverHeldElsewhere();
     else recoverPendingHandover();
     entry.menuPosition = menuPositionFromArgument(argument);
     runMainMenu();

@@ -9,6 +9,7 @@
 #include "core/recordtext.h"
 #include "core/rulechoice.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "export/annualfile.h"
 #include "export/csv.h"
 #include "export/datev.h"
@@ -191,7 +192,9 @@ int exportAnnualFile(const ExportOptions& options, std::FILE* out, std::string& 
     Run run{.options = options, .out = out, .messages = messages};
     if (!prepare(run)) return exitNotExported;
     setReportYear(options.year);
-    if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) != 0) {
+    // The file as it stands when the export begins, whatever other programs do to
+    // it meanwhile.
+    if (openAnnualFileAsItStands() != AnnualOpening::opened) {
         messages += "Jahresdatei " + annualFileName(options.year) + " nicht vorhanden.\n";
         return exitNotExported;
     }

@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "core/datafiles.h"
+#include "core/sharing.h"
 #include "console/system.h"
 #include "export/exporter.h"
 #include "export/options.h"
+#include "export/output.h"
 
 namespace {
 
@@ -26,10 +28,22 @@ void tell(const std::string& messages) {
     std::exit(exitNotExported);
 }
 
+// Another program changes the annual file: said once, then waited for as long as it
+// takes (Ctrl+C ends the export).
+bool waitForOtherProgram(LockAttempt attempt) {
+    constexpr int quietWaitMs = 250;
+    if (attempt(quietWaitMs)) return true;
+    std::fputs("quibexport: Jahresdatei wird an anderem Platz bearbeitet, bitte warten\n", stderr);
+    return attempt(-1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     installFileFailureHandler(fileFailure);
+    installLockWaitHandler(waitForOtherProgram);
+    // A file-size limit is then an output that cannot be written, as a full disk is.
+    platform::failWritesOverTheSizeLimit();
     ExportOptions options;
     std::string help, refusal;
     switch (parseOptions(argc, argv, options, help, refusal)) {
@@ -40,14 +54,20 @@ int main(int argc, char** argv) {
         return exitUsage;
     case ParseOutcome::run: break;
     }
-    std::FILE* out = stdout;
-    if (!options.outputPath.empty() && (out = std::fopen(options.outputPath.c_str(), "wb")) == nullptr) {
+    const bool toFile = !options.outputPath.empty();
+    if (toFile && isDataFile(options.outputPath)) {
+        std::fprintf(stderr, "quibexport: %s ist eine Datendatei dieses Verzeichnisses und wird nicht überschrieben.\n",
+                     options.outputPath.c_str());
+        return exitUsage;
+    }
+    OutputFile output;
+    if (toFile && !openOutput(options.outputPath, output)) {
         std::fprintf(stderr, "quibexport: Datei %s kann nicht geschrieben werden.\n", options.outputPath.c_str());
         return exitNotExported;
     }
     std::string messages;
-    const int code = exportAnnualFile(options, out, messages, platform::localNow());
-    if (out != stdout && std::fclose(out) != 0 && code != exitNotExported) {
+    const int code = exportAnnualFile(options, toFile ? output.file : stdout, messages, platform::localNow());
+    if (toFile && !finishOutput(output, code != exitNotExported) && code != exitNotExported) {
         messages += "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
         tell(messages);
         return exitNotExported;

@@ -5,6 +5,7 @@
 
 #include "core/chaining.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "lists/listwork.h"
 #include "lists/menu.h"
 #include "lists/reprint.h"
@@ -23,6 +24,8 @@ bool asksTraveller(int choice) { return settings.multipleTravellers && choice >=
 void actOnOneReport(int choice) {
     if (searchAndAct(choice) != SingleAction::handedOver) return;
     writeSelectionFile();
+    // quibmnp edits the report: the hand-over goes to it with the exec.
+    passHandoverOnExec();
     startProgram("quibmnp", "1");
     takeBackHandover();
 }

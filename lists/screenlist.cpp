@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/report.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "files/dosfile.h"
 #include "lists/listrun.h"
 #include "lists/listwork.h"
@@ -72,13 +73,20 @@ void drawColumnTitles() {
 
 void showYearList() {
     startListRun(ListKind::year);
+    // quib.tmp is also the new annual file of a rewrite: it is made and opened for
+    // the viewer under the exclusive lock, so that no rewrite elsewhere takes it.
+    if (!lockAnnualFiles(AnnualAccess::changing)) {
+        closeDataFile(0);
+        return;
+    }
     // quib.tmp is made anew; failing that ends the program as every rewrite does.
     openFiles.slot[listSlot] = platform::createFreshFile("quib.tmp", "w");
     if (openFiles.slot[listSlot] == nullptr) fatalFileDialog("quib.tmp");
     writeList(openFiles.slot[listSlot]);
     closeDataFile(listSlot);
-    drawColumnTitles();
     openDataFile("tmp", "rb", OnFailure::reportIt, 0);
+    unlockAnnualFiles();
+    drawColumnTitles();
     viewTextFile(viewerLines, viewerFirstRow);
     clearTitleBar();
 }

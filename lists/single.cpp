@@ -9,6 +9,7 @@
 #include "console/cp437.h"
 #include "core/report.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "lists/match.h"
 #include "lists/reprint.h"
 #include "lists/rewrite.h"
@@ -17,6 +18,7 @@
 #include "ui/lineedit.h"
 #include "ui/messages.h"
 #include "ui/notice.h"
+#include "ui/recovery.h"
 #include "ui/screen.h"
 
 namespace {
@@ -46,10 +48,14 @@ Answer offerCandidate() {
     return ask(questionRow, 40);
 }
 
-// The record position of the accepted report, 0 when none was accepted, -1 on Esc.
+// The record position of the accepted report, 0 when none was accepted, -1 on Esc
+// (also at the wait for another program).
 int findReport() {
-    closeDataFile(0);
-    openDataFile(reportYear.extension, "r", OnFailure::reportIt, 0);
+    char name[10];
+    dataFileName(reportYear.extension, name);
+    const AnnualOpening opening = openAnnualFileAsItStands();
+    if (opening == AnnualOpening::givenUp) return -1;
+    if (opening == AnnualOpening::missing) reportFileFailure(name);
     quibdrp.recordPosition = 0;
     for (;;) {
         const MatchResult result = readNextMatch(1);
@@ -86,6 +92,48 @@ void showWorking(int choice) {
     platform::presentScreen();
 }
 
+void tellAndWait(std::string_view message) {
+    showMessage(message, MessagePlace::bottom);
+    getKey();
+    clearMessage();
+}
+
+// After a removal that did not go through: why not.
+void tellNotRemoved(Removal removal) {
+    if (removal == Removal::notFound) tellNotFound();
+    if (removal == Removal::damaged) tellAndWait("Abrechnung unvollständig, Jahresdatei nicht geändert, Taste drücken"_cp);
+}
+
+// The report buffer to quib.ueb, once it is found in the annual file.
+void writeHandoverOfChosen() { writeHandover(report); }
+
+// The hand-over belongs to this program from here until quibmnp, which the exec
+// starts, has the report back in its file. There is room for one hand-over only: a
+// pending one that a crash left goes back first (when the user gives up waiting
+// for that, it stays and this one is not made), one that another program edits
+// refuses this one.
+bool handOver(int position) {
+    if (!claimHandover()) {
+        tellHandoverHeldElsewhere();
+        return false;
+    }
+    recoverPendingHandover();
+    if (handoverPending()) {
+        releaseHandover();
+        return false;
+    }
+    showWorking(1);
+    const Removal removal = removeChosenRecord(position, writeHandoverOfChosen);
+    if (removal == Removal::removed) return true;
+    releaseHandover();
+    tellNotRemoved(removal);
+    return false;
+}
+
+void deleteReport(int position) {
+    showWorking(2);
+    tellNotRemoved(removeChosenRecord(position, nullptr));
+}
 
 }  // namespace
 
@@ -98,24 +146,22 @@ SingleAction searchAndAct(int choice) {
         return SingleAction::none;
     }
     if (!confirmAction(choice)) return SingleAction::none;
-    if (choice == 3 && waitPrinterReady() != 0) return SingleAction::none;
-    showWorking(choice);
     switch (choice) {
-    case 1:
-        writeHandover(report);
-        removeRecordAt(position);
-        return SingleAction::handedOver;
-    case 2: removeRecordAt(position); break;
-    default: printStoredReport(report); break;
+    case 1: return handOver(position) ? SingleAction::handedOver : SingleAction::none;
+    case 2: deleteReport(position); break;
+    default:
+        if (waitPrinterReady() != 0) break;
+        showWorking(choice);
+        printStoredReport(report);
+        break;
     }
     return SingleAction::none;
 }
 
 void takeBackHandover() {
-    readHandover(report);
-    appendRecord(report);
-    removeHandover();
-    showMessage("Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken"_cp, MessagePlace::bottom);
-    getKey();
-    clearMessage();
+    // Given up while another program held the annual file: quib.ueb stays, and the
+    // next start (or hand-over) puts the report back.
+    const bool putBack = putHandoverBack(report, PutBack::always);
+    releaseHandover();
+    if (putBack) tellAndWait("Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken"_cp);
 }

@@ -9,5 +9,6 @@ enum class SingleAction { none, handedOver };
 SingleAction searchAndAct(int choice);
 
 // After a failed start of quibmnp with a report handed over: the report goes back
-// from quib.ueb into its annual file, quib.ueb is removed, and the user is told.
+// from quib.ueb into its annual file, quib.ueb is removed, the hand-over let go,
+// and the user is told.
 void takeBackHandover();

@@ -1,9 +1,9 @@
 // Sorting the annual file by departure day: the whole file read into memory, its
 // records handed in day order to quib.tmp (created fresh, written in large pieces
 // and flushed to the disk), and quib.tmp made the annual file with the previous one
-// kept as quib.sav. While the days are worked through, the box of the confirmation
-// shows how far the sort has come. Nothing happens to the annual file until
-// quib.tmp is complete.
+// kept as quib.sav, all under the exclusive lock of the annual files. While the
+// days are worked through, the box of the confirmation shows how far the sort has
+// come. Nothing happens to the annual file until quib.tmp is complete.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "ui/messages.h"
 #include "console/cp437.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "core/wholefile.h"
 #include "files/dosfile.h"
 #include "lists/listwork.h"
@@ -98,21 +99,50 @@ void showSortFinished() {
     clearMessage();
 }
 
-// The sorted records written to quib.tmp; false after telling the user why not.
-bool writeSortedFile(const char* input, std::size_t length, long& unmatched) {
+// How a sort under the lock ended; the user is told once the lock is let go.
+enum class SortEnd { sorted, noFile, noMemory, noTemporary };
+
+struct SortResult {
+    SortEnd end = SortEnd::sorted;
+    long unmatched = 0;
+};
+
+// The sorted records written to quib.tmp.
+SortResult writeSortedFile(const char* input, std::size_t length) {
     sorted.file = platform::createFreshFile("quib.tmp", "wb");
-    if (sorted.file == nullptr) {
-        tellAndWait("quib.tmp nicht anlegbar, Jahresdatei nicht sortiert, Taste drücken"_cp);
-        return false;
-    }
+    if (sorted.file == nullptr) return {SortEnd::noTemporary};
     sorted.piece = static_cast<char*>(std::malloc(pieceSize));
     const SortOutcome outcome = sorted.piece != nullptr ? sortRecords(input, length, takeSortedBytes, showSortProgress)
                                                         : SortOutcome{true, 0};
-    unmatched = outcome.unmatched;
-    if (finishSortedFile(!outcome.memoryMissing)) return true;
-    tellAndWait(outcome.memoryMissing ? "Nicht genügend Speicher"_cp
-                                      : "quib.tmp nicht anlegbar, Jahresdatei nicht sortiert, Taste drücken"_cp);
-    return false;
+    if (finishSortedFile(!outcome.memoryMissing)) return {SortEnd::sorted, outcome.unmatched};
+    return {outcome.memoryMissing ? SortEnd::noMemory : SortEnd::noTemporary};
+}
+
+// The file read, sorted into quib.tmp and replaced, all under the exclusive lock:
+// nothing another program appends or changes meanwhile can be lost by the rename.
+SortResult sortUnderLock() {
+    std::size_t length = 0;
+    bool memoryMissing = false;
+    char* input = readAnnualFile(length, memoryMissing);
+    if (input == nullptr) return {memoryMissing ? SortEnd::noMemory : SortEnd::noFile};
+    const SortResult result = writeSortedFile(input, length);
+    std::free(input);
+    if (result.end == SortEnd::sorted) replaceAnnualFile();
+    return result;
+}
+
+void tellSortEnd(const SortResult& result) {
+    switch (result.end) {
+    case SortEnd::sorted:
+        if (result.unmatched > 0) tellUnmatched(result.unmatched);
+        showSortFinished();
+        break;
+    case SortEnd::noFile: tellAndWait("Jahresdatei nicht vorhanden, ESC bricht ab"_cp); break;
+    case SortEnd::noMemory: tellAndWait("Nicht genügend Speicher"_cp); break;
+    case SortEnd::noTemporary:
+        tellAndWait("quib.tmp nicht anlegbar, Jahresdatei nicht sortiert, Taste drücken"_cp);
+        break;
+    }
 }
 
 }  // namespace
@@ -121,18 +151,8 @@ void sortAnnualFile() {
     startSortProgress();
     // The selection opened the file for reading lines; the sort takes its bytes.
     closeDataFile(0);
-    std::size_t length = 0;
-    bool memoryMissing = false;
-    char* input = readAnnualFile(length, memoryMissing);
-    if (input == nullptr) {
-        tellAndWait(memoryMissing ? "Nicht genügend Speicher"_cp : "Jahresdatei nicht vorhanden, ESC bricht ab"_cp);
-        return;
-    }
-    long unmatched = 0;
-    const bool written = writeSortedFile(input, length, unmatched);
-    std::free(input);
-    if (!written) return;
-    replaceAnnualFile();
-    if (unmatched > 0) tellUnmatched(unmatched);
-    showSortFinished();
+    if (!lockAnnualFiles(AnnualAccess::changing)) return;
+    const SortResult result = sortUnderLock();
+    unlockAnnualFiles();
+    tellSortEnd(result);
 }

@@ -11,6 +11,7 @@
 #include "core/calendar.h"
 #include "core/fieldtext.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "files/filecopy.h"
 #include "files/removable.h"
 #include "ui/lineedit.h"
@@ -99,7 +100,11 @@ void copyToDrive(int drive, const std::string& directory) {
     dataFileName(reportYear.extension, name);
     const std::string target = directory + "/" + name;
     const std::string temporary = target + ".neu";
-    if (!platform::copyFileSafely(name, temporary.c_str(), target.c_str())) {
+    // The copy is of one state of the file: no other program changes it meanwhile.
+    if (!lockAnnualFiles(AnnualAccess::reading)) return;
+    const bool copied = platform::copyFileSafely(name, temporary.c_str(), target.c_str());
+    unlockAnnualFiles();
+    if (!copied) {
         stopWith("Zu wenig Platz auf Sicherungsdiskette, Taste drücken"_cp);
         return;
     }

@@ -1,6 +1,7 @@
 // The hand-over file quib.ueb: one report passed from quibdrp to quibmnp for
 // editing. It is checked before it is trusted, written in one step, and removed
-// once its report is back in the annual file.
+// once its report is back in the annual file; a hand-over that no program holds
+// any more is put back.
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/recordform.h"
 #include "core/report.h"
+#include "core/sharing.h"
 #include "files/dosfile.h"
 
 namespace {
@@ -89,3 +91,25 @@ void removeHandover() {
 }
 
 void discardUnfinishedHandover() { platform::removeFile(newHandoverName); }
+
+bool putHandoverBack(TravelReport& r, PutBack putBack) {
+    if (!lockAnnualFiles(AnnualAccess::changing)) return false;
+    readHandover(r);
+    if (putBack == PutBack::always || !annualFileHolds(r)) appendRecord(r);
+    removeHandover();
+    unlockAnnualFiles();
+    return true;
+}
+
+Recovery putBackUnheldHandover() {
+    // The program that edits the hand-over holds it, also quib.uen while it is made.
+    if (!claimHandoverIfFree()) return Recovery::heldElsewhere;
+    discardUnfinishedHandover();
+    Recovery recovery = Recovery::nothingLeft;
+    if (handoverPending()) {
+        TravelReport pending;
+        recovery = putHandoverBack(pending, PutBack::unlessInFile) ? Recovery::putBack : Recovery::givenUp;
+    }
+    releaseHandover();
+    return recovery;
+}

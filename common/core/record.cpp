@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/recordform.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "files/dosfile.h"
 
 namespace {
@@ -118,7 +119,8 @@ void readRecordBody(TravelReport& r, ReadByCaller readByCaller, BlankFields blan
     if (blankFields == BlankFields::padded) padBlankFields(r);
 }
 
-void appendRecord(const TravelReport& r) {
+bool appendRecord(const TravelReport& r) {
+    if (!lockAnnualFiles(AnnualAccess::changing)) return false;
     // The record belongs in the file of its own year, whatever year was used last.
     setReportYear(r.year);
     openDataFile(reportYear.extension, "a", OnFailure::reportIt, 0);
@@ -126,6 +128,8 @@ void appendRecord(const TravelReport& r) {
     // leaves half a record in front of the next one.
     writeToDisk(openFiles.slot[0], formatRecord(r, RecordVariant::emptying));
     closeDataFile(0);
+    unlockAnnualFiles();
+    return true;
 }
 
 bool annualFileHolds(const TravelReport& r) {

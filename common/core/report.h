@@ -88,10 +88,12 @@ void writeRecord(std::FILE* file, const TravelReport& r, RecordVariant variant);
 // rules follows it and is read first.
 void readRecordBody(TravelReport& r, ReadByCaller readByCaller, BlankFields blankFields);
 
-// Appends the report to quib.yy of its year, flushed to the disk.
-void appendRecord(const TravelReport& r);
+// Appends the report to quib.yy of its year, flushed to the disk, under the
+// exclusive lock of the annual files; false when the user gave up waiting for it
+// (nothing appended).
+bool appendRecord(const TravelReport& r);
 // True when quib.yy of the report's year holds a record with exactly the bytes the
-// report is appended with.
+// report is appended with. The caller holds the lock of the annual files.
 bool annualFileHolds(const TravelReport& r);
 
 // The hand-over file quib.ueb (handover.cpp). readHandover reads it (padded) after
@@ -108,7 +110,19 @@ void removeHandover();
 bool handoverPending();
 // Removes a quib.uen that a crash left before it took the place of quib.ueb.
 void discardUnfinishedHandover();
-// Writes quib.zwi (replaced in one step), merging with the previous LastInputs.
+// The report of quib.ueb back into its annual file (readHandover into r, the
+// append), then quib.ueb removed, all under the exclusive lock of the annual files;
+// with unlessInFile the append is left out when the file holds that record already
+// (a crash after the append). False when the user gave up waiting for the lock:
+// quib.ueb stays. The caller holds the hand-over.
+enum class PutBack { always, unlessInFile };
+bool putHandoverBack(TravelReport& r, PutBack putBack);
+// The start of a program: a quib.ueb that no running program holds (an edit that a
+// crash ended) is put back with unlessInFile, and a left-over quib.uen removed.
+enum class Recovery { nothingLeft, heldElsewhere, putBack, givenUp };
+Recovery putBackUnheldHandover();
+// Writes quib.zwi (replaced in one step), merging with the previous LastInputs;
+// a save calls it under the lock of the annual files, where quib.zwi belongs.
 void writeLastInputs();
 void readLastInputs();
 // The number of a new report: the remembered number plus 1 as decimal text ("1"

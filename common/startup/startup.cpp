@@ -1,5 +1,6 @@
-// The start-up wires the layers together: the data-file unit and the key wait
-// report to the dialogs of messages.h through the handlers installed here.
+// The start-up wires the layers together: the data-file unit, the locks of a shared
+// data directory and the key wait report to the dialogs of messages.h through the
+// handlers installed here.
 #include "startup/startup.h"
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "core/ratetables.h"
 #include "core/report.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "printing/printjobs.h"
 #include "printouts/printer.h"
 #include "printouts/printroutes.h"
@@ -49,6 +51,7 @@ void loadStartup() {
     delayMs(0);
     platform::installCriticalErrorHandler(criticalErrorHandler);
     installFileFailureHandler(fatalFileDialog);
+    installLockWaitHandler(waitForOtherProgram);
     installKeyWaitHandlers(breakHandler, terminationHandler);
     readSettingsFile();
     machine.printerPorts = countPrinterPorts();

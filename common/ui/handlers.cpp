@@ -6,6 +6,7 @@
 #include "console/cp437.h"
 #include "console/system.h"
 #include "core/report.h"
+#include "core/sharing.h"
 #include "ui/notice.h"
 #include "ui/screen.h"
 
@@ -14,9 +15,10 @@ void putBackIfEditing() {
     // Cleared first: a second abort while this runs (or after it) must not append
     // the report a second time.
     messageState.editModeIndicator = 0;
-    readHandover(report);
-    appendRecord(report);
-    removeHandover();
+    // Given up while another program held the annual file: quib.ueb stays, and the
+    // next start puts the report back.
+    putHandoverBack(report, PutBack::always);
+    releaseHandover();
 }
 
 void breakHandler() {

@@ -26,6 +26,13 @@ int millisecondsToNextSecond() {
     return int(1000 - milliseconds % 1000);
 }
 
+// No key: the wait may have ended for a break or a closed terminal, which are
+// handled here, at a point where no screen operation is half done.
+void handlePendingRequests() {
+    if (platform::takeBreakRequest()) handleRequest(breakRequestHandler);
+    if (platform::terminationRequested()) handleRequest(terminationRequestHandler);
+}
+
 }  // namespace
 
 int readKey(std::uint8_t clockAttribute) {
@@ -34,11 +41,16 @@ int readKey(std::uint8_t clockAttribute) {
         platform::presentScreen();
         const int key = platform::waitForKey(millisecondsToNextSecond());
         if (key != 0) return key;
-        // No key: the wait may have ended for a break or a closed terminal, which are
-        // handled here, at a point where no screen operation is half done.
-        if (platform::takeBreakRequest()) handleRequest(breakRequestHandler);
-        if (platform::terminationRequested()) handleRequest(terminationRequestHandler);
+        handlePendingRequests();
     }
+}
+
+int takeTypedKey(std::uint8_t clockAttribute) {
+    showClock(clockAttribute);
+    platform::presentScreen();
+    const int key = platform::pollKey();
+    if (key == 0) handlePendingRequests();
+    return key;
 }
 
 void installKeyWaitHandlers(RequestHandler onBreak, RequestHandler onTermination) {

@@ -23,16 +23,26 @@ namespace {
 // come that early, so they fall back on black on light grey to stay readable.
 std::uint8_t readable(std::uint8_t attribute) { return attribute != 0 ? attribute : 0x70; }
 
+// A lock that another program holds for a moment (a save, a short rewrite) is
+// waited for without a word; after that the message shows, and between the tries
+// for the lock the clock runs and Esc is looked for.
+constexpr int quietWaitMs = 250;
+constexpr int lockAttemptMs = 100;
+
 }  // namespace
 
 void drawMessageBox(std::string_view text, std::string_view detail, MessagePlace place,
                     std::optional<Tone> tone) {
     const int lines = detail.empty() ? 1 : 2;
     const int row = place == MessagePlace::top ? 2 : 22 - lines;
-    const Notice box = {.row = row, .column = 5, .width = int(std::max(text.size(), detail.size())) + 3,
-                        .colour = colours.message, .saveBuffer = 1, .tone = tone};
-    if (detail.empty()) drawNotice(box, {{row + 1, 7, text}});
-    else drawNotice(box, {{row + 1, 7, text}, {row + 2, 7, detail}});
+    // The box stands at column 5; a text too long for that moves left so that the
+    // box's right edge stays on the screen.
+    const int width = int(std::max(text.size(), detail.size())) + 3;
+    const int column = std::min(5, platform::screenColumns - 1 - width);
+    const Notice box = {.row = row, .column = column, .width = width, .colour = colours.message,
+                        .saveBuffer = 1, .tone = tone};
+    if (detail.empty()) drawNotice(box, {{row + 1, column + 2, text}});
+    else drawNotice(box, {{row + 1, column + 2, text}, {row + 2, column + 2, detail}});
     messageState.messageShown = 1;
 }
 
@@ -96,6 +106,18 @@ void showAborted() {
     }
     // Not even the main menu could be started: nothing is left to go back to.
     endProgram(exitAborted);
+}
+
+bool waitForOtherProgram(LockAttempt attempt) {
+    if (attempt(quietWaitMs)) return true;
+    // A message of the screen before gives way: the box of this one takes its place.
+    clearMessage();
+    showMessage("Jahresdatei wird an anderem Platz bearbeitet, bitte warten, ESC bricht ab", MessagePlace::top);
+    bool taken = false;
+    while (!(taken = attempt(lockAttemptMs)) && takeTypedKey(colours.box) != key::escape) {
+    }
+    clearMessage();
+    return taken;
 }
 
 void resetMessageState() { messageState = {}; }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/exitcodes.h"
+#include "core/sharing.h"
 #include "ui/screen.h"
 
 struct MessageState {
@@ -45,6 +46,11 @@ void drawEndScreen(int exitCode);
 // "Programm abgebrochen" notice, then back to quibmnp's main menu.
 [[noreturn]] void showAborted();
 
+
+// The wait for a lock that another program holds (core/sharing.h): "Jahresdatei
+// wird an anderem Platz bearbeitet, bitte warten, ESC bricht ab" until the lock is
+// free (true) or Esc gives up (false).
+bool waitForOtherProgram(LockAttempt attempt);
 
 // Ctrl+C / Ctrl+Break, SIGHUP / SIGTERM and critical device errors.
 [[noreturn]] void breakHandler();

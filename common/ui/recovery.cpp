@@ -3,6 +3,7 @@
 // that is to end up in the annual file (written in one step before the annual
 // file changes), and it goes only once that version is in the annual file. So the
 // report is either in the annual file already, byte for byte, or only in quib.ueb.
+// A quib.ueb that a running program edits is that program's and stays.
 #include "ui/recovery.h"
 
 #include "console/cp437.h"
@@ -11,13 +12,14 @@
 #include "ui/screen.h"
 
 void recoverPendingHandover() {
-    discardUnfinishedHandover();
-    if (!handoverPending()) return;
-    TravelReport pending;
-    readHandover(pending);
-    if (!annualFileHolds(pending)) appendRecord(pending);
-    removeHandover();
+    if (putBackUnheldHandover() != Recovery::putBack) return;
     showMessage("Unterbrochene Änderung: Abrechnung wieder in Jahresdatei, Taste drücken"_cp, MessagePlace::top);
+    getKey();
+    clearMessage();
+}
+
+void tellHandoverHeldElsewhere() {
+    showMessage("Eine andere Abrechnung wird gerade geändert, Taste drücken"_cp, MessagePlace::bottom);
     getKey();
     clearMessage();
 }

@@ -82,6 +82,10 @@ int readKey(std::uint8_t clockAttribute);
 int getKey();
 using RequestHandler = void (*)();
 void installKeyWaitHandlers(RequestHandler onBreak, RequestHandler onTermination);
+// The key typed while the program waits for something else, without waiting for
+// one: as readKey (the clock shown), 0 when none was typed. A break or termination
+// request is handled as readKey handles it.
+int takeTypedKey(std::uint8_t clockAttribute);
 
 // The acoustic error signal: the tone in the mode "kurz", the bell in "lang".
 struct Tone {

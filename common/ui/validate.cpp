@@ -8,6 +8,7 @@
 #include "core/fieldtext.h"
 #include "core/parse.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "files/dosfile.h"
 #include "ui/messages.h"
 
@@ -44,7 +45,11 @@ int validateDecimal(char* text, Sign sign, MessagePlace place) {
 }
 
 int openAnnualFileForReading() {
-    if (openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0) == 0) return 0;
+    switch (openAnnualFileAsItStands()) {
+    case AnnualOpening::opened: return 0;
+    case AnnualOpening::givenUp: return 1;
+    case AnnualOpening::missing: break;
+    }
     return reject("Jahresdatei nicht vorhanden, ESC bricht ab"_cp, MessagePlace::bottom);
 }
 

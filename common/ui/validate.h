@@ -14,7 +14,9 @@ int refuseBlank(const char* text);
 int validatePositiveInteger(char* text, EmptyInput emptyInput);
 int validateYear(const char* text);
 int validateDecimal(char* text, Sign sign, MessagePlace place);
-// Opens the annual file of the current report year for reading into slot 0.
+// Opens the annual file of the current report year for reading into slot 0, as it
+// stands (core/sharing.h): 0 when opened; 1 when it is missing (after the message)
+// or the user gave up waiting for another program.
 int openAnnualFileForReading();
 // Whether a new report may go into the annual file of the current report year: its
 // first record has the date form of the settings, and the file can be written.

@@ -148,6 +148,8 @@ namespace headless {
 
 const Options& options();
 int waitForKey();
+// The next key of the script, or 0 when the script has no key left (the run goes on).
+int pollKey();
 void recordEvent(const std::string& event);
 // Ends the run: remaining {Snap}s up to the next key are taken, the result goes to
 // the parent, open files are flushed and the child ends.

@@ -44,6 +44,12 @@ int waitForKey(int timeoutMs) {
     return realTerminal().waitForKey(timeoutMs);
 }
 
+int pollKey() {
+    if (headless::active()) return headless::pollKey();
+    realTerminal().start();
+    return realTerminal().waitForKey(0);
+}
+
 void startConsole() {
     if (!headless::active()) realTerminal().start();
 }

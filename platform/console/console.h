@@ -52,6 +52,12 @@ void presentScreen();
 // An idle wait uses no CPU.
 int waitForKey(int timeoutMs);
 
+// The key typed so far, without waiting for one: as waitForKey, 0 when there is
+// none. For a program that waits for something else and lets a key cut the wait
+// short. A headless run whose script has no key left answers 0 and goes on, as
+// such a wait goes on while nobody types.
+int pollKey();
+
 // Starts the console backend chosen at start: the real terminal, unless a headless
 // run (platform/headless.h) is active. Safe to call more than once.
 void startConsole();

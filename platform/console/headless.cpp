@@ -134,6 +134,14 @@ int waitForKey() {
     }
 }
 
+int pollKey() {
+    while (current.next < current.script.size() && current.script[current.next].kind == StepKind::snapshot) {
+        takeSnapshot();
+        ++current.next;
+    }
+    return current.next < current.script.size() ? waitForKey() : 0;
+}
+
 void recordEvent(const std::string& event) { sendEvent(current.resultFd, event); }
 
 void finish(Ending ending, int exitCode) {

@@ -34,6 +34,10 @@ struct Options {
     std::vector<int> printerStatusesFirst;  // the status of the first reads, in order;
                                             // printerStatus after them
     bool execSucceeds = true;       // false: an exec returns, as a failed start does
+    // Set: a successful exec starts the program in place, in the same process,
+    // with its name and arguments, and the keys go on from the script; a run then
+    // goes through the programs of a chain as their execs would.
+    std::function<void(const std::string& name, const std::vector<std::string>& arguments)> execInPlace;
     int shellResult = 0;            // what the command interpreter returns
     bool recordPresentedScreens = false;  // each presentScreen() an event "present <screen text>"
     int stopAtFileChange = 0;       // n > 0: the run is killed (SIGKILL) just before its

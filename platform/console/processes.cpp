@@ -114,8 +114,9 @@ void execProgram(const std::string& name, const std::vector<std::string>& argume
         std::string event = "exec " + name;
         for (const std::string& argument : arguments) event += " " + argument;
         headless::recordEvent(event);
-        if (headless::options().execSucceeds) headless::finish(headless::Ending::execed);
-        return;
+        if (!headless::options().execSucceeds) return;
+        if (headless::options().execInPlace) headless::options().execInPlace(name, arguments);
+        headless::finish(headless::Ending::execed);
     }
     // A program name, never a path: only the programs of the package are started.
     const std::string directory = programDirectory();

@@ -105,6 +105,8 @@ void installCriticalErrorHandler(CriticalErrorHandler handler) {
     events::ignoreFileSizeSignal();
 }
 
+void failWritesOverTheSizeLimit() { events::ignoreFileSizeSignal(); }
+
 void reportCriticalError() {
     // A write that fails while the handler runs (its end screen, the flush at exit)
     // only reports its error.

@@ -42,6 +42,10 @@ using CriticalErrorHandler = void (*)();
 void installCriticalErrorHandler(CriticalErrorHandler handler);
 // Called by the file and printer code of this layer when a write fails.
 void reportCriticalError();
+// For a program without that handler (the export): a write over the file-size
+// limit fails with EFBIG, as one to a full disk fails, instead of the limit's
+// signal ending the process without a word.
+void failWritesOverTheSizeLimit();
 
 // ---- processes -----------------------------------------------------------------
 

@@ -31,6 +31,8 @@ struct DosStream {
     bool binary = false;
     off_t lengthAtOpening = 0;  // what a failed write cuts the file back to
     bool failed = false;        // a write failed: nothing more is written
+    off_t readLimit = -1;       // reading ends after so many bytes (-1: at the file's end)
+    off_t bytesRead = 0;
     std::string raw;            // bytes read from the file and not yet handed out
     std::size_t rawPos = 0;
     bool fileEnded = false;     // read() has reported the end of the file
@@ -94,26 +96,29 @@ bool flushDirectoryOf(const char* path) {
     return flushed;
 }
 
+// read(2) of at most size bytes, no further than the stream's limit.
+ssize_t readDescriptor(DosStream& stream, char* buffer, std::size_t size) {
+    if (stream.readLimit >= 0) size = std::min(size, std::size_t(stream.readLimit - stream.bytesRead));
+    if (size == 0) return 0;
+    for (;;) {
+        const ssize_t count = read(stream.descriptor, buffer, size);
+        if (count > 0) stream.bytesRead += count;
+        if (count >= 0 || errno != EINTR) return count;
+    }
+}
+
 // Reads until at least `needed` bytes are waiting or the file has ended.
 bool fillRaw(DosStream& stream, std::size_t needed) {
     stream.raw.erase(0, stream.rawPos);
     stream.rawPos = 0;
     while (stream.raw.size() < needed && !stream.fileEnded) {
         char chunk[8192];
-        const ssize_t count = read(stream.descriptor, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR) continue;
+        const ssize_t count = readDescriptor(stream, chunk, sizeof chunk);
         if (count < 0) return false;
         if (count == 0) stream.fileEnded = true;
         stream.raw.append(chunk, std::size_t(count > 0 ? count : 0));
     }
     return true;
-}
-
-ssize_t readBinary(DosStream& stream, char* buffer, std::size_t size) {
-    for (;;) {
-        const ssize_t count = read(stream.descriptor, buffer, size);
-        if (count >= 0 || errno != EINTR) return count;
-    }
 }
 
 ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
@@ -155,7 +160,7 @@ ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
 
 ssize_t readStream(void* cookie, char* buffer, std::size_t size) {
     DosStream& stream = *static_cast<DosStream*>(cookie);
-    return stream.binary ? readBinary(stream, buffer, size) : readText(stream, buffer, size);
+    return stream.binary ? readDescriptor(stream, buffer, size) : readText(stream, buffer, size);
 }
 
 // A write did not complete: the file goes back to its length at the opening (a
@@ -172,6 +177,20 @@ void failWrite(DosStream& stream, int error) {
     errno = error;
 }
 
+// Text with every LF written as CR LF; the lines between go over in one piece.
+std::string withCrLf(std::string_view text) {
+    std::string translated;
+    translated.reserve(text.size() + text.size() / 16 + 2);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        translated.append(text.substr(at, lineEnd - at));
+        if (lineEnd == text.size()) break;
+        translated += "\r\n";
+        at = lineEnd + 1;
+    }
+    return translated;
+}
+
 // The whole buffer that stdio hands over goes out in one write().
 ssize_t writeStream(void* cookie, const char* data, std::size_t size) {
     DosStream& stream = *static_cast<DosStream*>(cookie);
@@ -182,13 +201,7 @@ ssize_t writeStream(void* cookie, const char* data, std::size_t size) {
     // Binary bytes go out as they are, without a copy (a sorted annual file is
     // written in one piece).
     std::string translated;
-    if (!stream.binary) {
-        translated.reserve(size + size / 16 + 2);
-        for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n') translated += '\r';
-            translated += data[i];
-        }
-    }
+    if (!stream.binary) translated = withCrLf(std::string_view(data, size));
     const std::string_view bytes = stream.binary ? std::string_view(data, size) : std::string_view(translated);
     countFileChange();
     if (writeFully(stream.descriptor, bytes)) return ssize_t(size);
@@ -269,6 +282,17 @@ std::FILE* openDosDevice(const char* path) {
     return streamOn(descriptor, parseMode("a"));
 }
 
+std::FILE* openDosFileAsItStands(const char* path, const char* mode) {
+    if (mode == nullptr || mode[0] != 'r' || std::strchr(mode, '+') != nullptr) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::FILE* file = openDosFile(path, mode);
+    DosStream* stream = file != nullptr ? streamOf(file) : nullptr;
+    if (stream != nullptr) stream->readLimit = stream->lengthAtOpening;
+    return file;
+}
+
 std::FILE* createFreshFile(const char* path, const char* mode) {
     const Mode parsed = parseMode(mode);
     if (path == nullptr || !parsed.valid || mode[0] != 'w') {
@@ -280,6 +304,27 @@ std::FILE* createFreshFile(const char* path, const char* mode) {
     const int flags = (parsed.openFlags & ~O_TRUNC) | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     const int descriptor = memoryfiles::holds(path) ? memoryfiles::open(path, flags) : open(path, flags, 0666);
     return descriptor < 0 ? nullptr : streamOn(descriptor, parsed);
+}
+
+std::FILE* createUniqueFile(const std::string& prefix, const char* mode, std::string& path) {
+    const Mode parsed = parseMode(mode);
+    if (!parsed.valid || mode[0] != 'w') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // The process number keeps two programs on one machine apart; a name taken
+    // already (another machine on a shared directory, a left-over) is passed by.
+    static unsigned count = 0;
+    constexpr int attempts = 100;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        path = prefix + "." + std::to_string(getpid()) + "-" + std::to_string(++count);
+        countFileChange();
+        const int descriptor = open(path.c_str(), (parsed.openFlags & ~O_TRUNC) | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return streamOn(descriptor, parsed);
+        if (errno != EEXIST) return nullptr;
+    }
+    errno = EEXIST;
+    return nullptr;
 }
 
 long long fileLength(std::FILE* file) {

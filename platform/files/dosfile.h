@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -34,11 +35,22 @@ std::FILE* openDosFile(const char* path, const char* mode);
 // when path is anything else or missing: nothing is ever created.
 std::FILE* openDosDevice(const char* path);
 
+// Opens path for reading ("r" or "rb") as it stands now: the stream ends where the
+// file ended at the opening, so that bytes another program appends later are not
+// read (and a file put in its place by rename never touched it anyway).
+std::FILE* openDosFileAsItStands(const char* path, const char* mode);
+
 // Creates path as a new, empty file for writing ("w" or "wb"): a stale file or
 // symbolic link of that name is removed first (a link's target is left alone),
 // then the file is created exclusively, never through a link. nullptr when that
 // failed (for example a directory of that name, or no right to write there).
 std::FILE* createFreshFile(const char* path, const char* mode);
+
+// Creates a new file for writing ("w" or "wb") named `prefix`, ".", the process
+// number, "-" and a count, one that no file there has yet (never through a link):
+// a temporary file beside the one it is to replace. `path` gets the name. nullptr
+// when none could be made.
+std::FILE* createUniqueFile(const std::string& prefix, const char* mode, std::string& path);
 
 // The next byte of the stream, or EOF. The programs have one thread, so a stream
 // is read byte by byte without taking its lock for every byte.

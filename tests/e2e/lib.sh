@@ -16,6 +16,9 @@
 #   coloured_screen                    the same with the colours as escape sequences
 #   wait_exit                          waits for the program to end, prints its exit code
 #   fail MESSAGE                       ends the journey as failed
+#   open_terminal NAME "COMMAND LINE"  a second terminal in the same directory (another
+#                                      user), from then on the one the helpers act on
+#   use_terminal NAME                  the terminal the helpers act on ("journey" first)
 
 set -u
 PACKAGE_DIR=$1
@@ -49,11 +52,19 @@ start_command() {
     tmux -L "$SOCKET" set-option -g status off >/dev/null
 }
 
-keys() { tmux -L "$SOCKET" send-keys -t journey "$@"; }
-type_text() { tmux -L "$SOCKET" send-keys -t journey -l "$1"; }
-screen() { tmux -L "$SOCKET" capture-pane -p -t journey; }
+TERMINAL=journey
+use_terminal() { TERMINAL=$1; }
+open_terminal() {
+    tmux -L "$SOCKET" new-session -d -x 80 -y 25 -s "$1" \
+        "cd '$WORK' && export TERM=tmux-256color && $2; sleep 600"
+    TERMINAL=$1
+}
+
+keys() { tmux -L "$SOCKET" send-keys -t "$TERMINAL" "$@"; }
+type_text() { tmux -L "$SOCKET" send-keys -t "$TERMINAL" -l "$1"; }
+screen() { tmux -L "$SOCKET" capture-pane -p -t "$TERMINAL"; }
 # The screen with its colours as escape sequences.
-coloured_screen() { tmux -L "$SOCKET" capture-pane -e -p -t journey; }
+coloured_screen() { tmux -L "$SOCKET" capture-pane -e -p -t "$TERMINAL"; }
 # Row n (0-24) of the coloured screen.
 styled_row() { coloured_screen | sed -n "$(($1 + 1))p"; }
 # The styles of a row without its text, so that rows with other texts compare.
@@ -87,7 +98,7 @@ wait_exit() {
     cat "$WORK/.exitcode"
 }
 
-cursor_position() { tmux -L "$SOCKET" display-message -p -t journey '#{cursor_x},#{cursor_y}'; }
+cursor_position() { tmux -L "$SOCKET" display-message -p -t "$TERMINAL" '#{cursor_x},#{cursor_y}'; }
 # The screen below the header line (whose clock moves on by itself).
 below_header() { screen | tail -n +2; }
 # That screen and the cursor position: what every key taken by the program changes.

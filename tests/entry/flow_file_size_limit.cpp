@@ -3,27 +3,12 @@
 // instead of the limit's signal killing it with the terminal left raw.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include "tests/entry/quibmnp_fixture.h"
+#include "tests/support/processes.h"
 
 using namespace quibmnp_fixture;
 
 namespace {
-
-// Lowers the soft file-size limit while it lives (the headless run inherits it).
-struct FileSizeLimit {
-    rlimit previous{};
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit lowered = previous;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-};
 
 TEST(FlowFileSizeLimit, ASaveOverTheLimitIsACriticalError) {
     ScratchDir dir;
@@ -31,7 +16,7 @@ TEST(FlowFileSizeLimit, ASaveOverTheLimitIsACriticalError) {
     const std::string keys = keys::toRoute + keys::domesticReturn + keys::meals + "j{Enter}j{Snap}x";
     headless::Result result;
     {
-        const FileSizeLimit limit(100);  // far less than one record
+        const testing_support::FileSizeLimit limit(100);  // far less than one record
         result = runProgram(optionsFor(dir, keys), nullptr);
     }
     EXPECT_FALSE(result.crashed);

@@ -28,10 +28,12 @@ void handOver(const ScratchDir& dir) {
     dir.write("quib.ueb", domesticTripRecord("Hannover", true));
 }
 
+// The files of the directory, without the lock file quib.lck that every start may
+// make.
 std::vector<std::string> filesIn(const ScratchDir& dir) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))
-        names.push_back(entry.path().filename().string());
+        if (entry.path().filename() != "quib.lck") names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -256,18 +256,55 @@ TEST(Start, PutsBackAPendingHandOver) {
 
 namespace {
 
-// A damaged record (an overlong destination, a short name line) beside the deleted
-// one: it is written back cut to its fields, and every other record stays as it was.
+// A damaged record (an overlong destination) beside the deleted one stays byte for
+// byte, as every other record does: nothing of it is cut away.
 TEST(Delete, DamagedNeighboursStay) {
     ScratchDir dir;
     writeDataFiles(dir);
     std::string damaged = record(bremen);
     damaged.replace(damaged.find("Bremen"), 6, std::string(100, 'B'));
-    std::string cutBack = record(bremen);
-    cutBack.replace(cutBack.find("Bremen"), 60, std::string(60, 'B'));
     dir.write("quib.96", annualFile({hannover}) + damaged + record(kiel));
     runProgram(optionsFor(dir, searchKeys('2') + "jj0"));
-    EXPECT_EQ(dir.read("quib.96"), cutBack + record(kiel));
+    EXPECT_EQ(dir.read("quib.96"), damaged + record(kiel));
+}
+
+}  // namespace
+
+namespace {
+
+// A record that is not whole (its end mark missing, so that it runs into the next
+// one; no end marks at all; a line missing) is neither deleted nor handed over:
+// the message, and no file changes.
+TEST(Delete, ARecordThatIsNotWholeIsNeitherDeletedNorHandedOver) {
+    std::string noEndMark = record(bremen);
+    noEndMark.pop_back();
+    std::string lineMissing = record(bremen);
+    lineMissing.erase(lineMissing.find("^^\r\n"), 4);
+    std::string noEndMarks = annualFile({hannover, bremen, kiel});
+    std::erase(noEndMarks, '\xAD');
+    const struct {
+        const char* name;
+        std::string file;
+        std::string candidateKeys;
+    } cases[] = {
+        {"end mark missing", record(hannover) + noEndMark + record(kiel), "nj"},
+        {"no end marks", noEndMarks, "j"},
+        {"a line missing", record(hannover) + lineMissing + record(kiel), "nj"},
+    };
+    const std::string message = "Abrechnung unvollständig, Jahresdatei nicht geändert, Taste drücken";
+    for (const auto& c : cases) {
+        for (const char item : {'2', '1'}) {
+            ScratchDir dir;
+            writeDataFiles(dir);
+            dir.write("quib.96", c.file);
+            const auto result = runProgram(optionsFor(dir, searchKeys(item) + c.candidateKeys + "j{Snap}x"));
+            ASSERT_EQ(result.snapshots.size(), 1u) << c.name << " " << item;
+            EXPECT_EQ(cells(result.snapshots[0], 22, 7, int(toCp437(message).size())), message) << c.name << " " << item;
+            EXPECT_EQ(dir.read("quib.96"), c.file) << c.name << " " << item;
+            EXPECT_FALSE(result.execed) << c.name << " " << item;
+            for (const char* name : {"quib.sav", "quib.tmp", "quib.ueb"}) EXPECT_FALSE(dir.exists(name)) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -249,4 +249,40 @@ TEST(DosFile, ReplaceFile) {
     EXPECT_FALSE(platform::replaceFile(dir.file("new").c_str(), dir.file("old").c_str()));
 }
 
+// A stream opened as the file stands reads what was there at the opening, in both
+// modes: what another program appends meanwhile is not read, not even half of it.
+TEST(DosFile, AStreamAsItStandsEndsWhereTheFileEnded) {
+    ScratchDir dir;
+    for (const char* mode : {"r", "rb"}) {
+        dir.write("quib.96", "a\r\nb\r\n");
+        std::FILE* file = platform::openDosFileAsItStands(dir.file("quib.96").c_str(), mode);
+        ASSERT_NE(file, nullptr);
+        std::FILE* appending = platform::openDosFile(dir.file("quib.96").c_str(), "ab");
+        std::fputs("more\r\n", appending);
+        std::fclose(appending);
+        std::string text;
+        for (int c; (c = std::fgetc(file)) != EOF;) text += char(c);
+        std::fclose(file);
+        EXPECT_EQ(text, std::string(mode) == "r" ? "a\nb\n" : "a\r\nb\r\n") << mode;
+    }
+    EXPECT_EQ(platform::openDosFileAsItStands(dir.file("quib.96").c_str(), "a"), nullptr);
+    EXPECT_EQ(platform::openDosFileAsItStands(dir.file("missing").c_str(), "r"), nullptr);
+}
+
+// A temporary file beside another one gets a name of its own, never one that is
+// taken (nor a link's).
+TEST(DosFile, AUniqueFileTakesNoNameThatIsThere) {
+    ScratchDir dir;
+    std::string first, second;
+    std::FILE* one = platform::createUniqueFile(dir.file("out.csv"), "wb", first);
+    std::FILE* two = platform::createUniqueFile(dir.file("out.csv"), "wb", second);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    std::fclose(one);
+    std::fclose(two);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first.starts_with(dir.file("out.csv.")));
+    EXPECT_TRUE(fs::is_regular_file(first));
+}
+
 }  // namespace

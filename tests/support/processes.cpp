@@ -1,6 +1,8 @@
 #include "tests/support/processes.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,42 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     run.output = fileContent(outputPath);
     run.errors = fileContent(errorsPath);
     return run;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previousLimit = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = previousLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+Background startInBackground(const std::function<int()>& body) {
+    std::fflush(nullptr);  // nothing buffered here may be written twice
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    return {child};
+}
+
+int waitForBackground(Background& background) {
+    int status = 0;
+    pid_t waited;
+    while ((waited = waitpid(background.pid, &status, 0)) < 0 && errno == EINTR) {}
+    background.pid = -1;
+    return waited > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void killBackground(Background& background) {
+    if (background.pid <= 0) return;
+    kill(background.pid, SIGKILL);
+    waitForBackground(background);
 }
 
 }  // namespace testing_support

@@ -1,0 +1,165 @@
+// The record locks on the lock file, between real processes: who may hold a lock
+// beside whom, the wait for one another process holds, a holder killed with
+// kill -9, and a lock kept across an exec and taken over after it.
+#include "files/locks.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using platform::LockMode;
+using platform::LockOutcome;
+using testing_support::ScratchDir;
+
+constexpr int region = 0;
+
+// The exit code of a child process that runs `body`.
+int inChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What another process gets when it asks for the lock now.
+LockOutcome askedElsewhere(const std::string& path, LockMode mode, int waitMs = 0) {
+    return LockOutcome(inChild([&] { return int(platform::takeLock(path.c_str(), region, mode, waitMs)); }));
+}
+
+// A process that holds the lock until it is killed; it has taken it on return.
+pid_t holderUntilKilled(const std::string& path, LockMode mode) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        platform::takeLock(path.c_str(), region, mode, 0);
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    char byte;
+    if (read(ready[0], &byte, 1) != 1) return -1;
+    close(ready[0]);
+    close(ready[1]);
+    return child;
+}
+
+TEST(Locks, SharedBesideSharedOnlyAndExclusiveAlone) {
+    const struct {
+        LockMode held, asked;
+        LockOutcome expected;
+    } cases[] = {
+        {LockMode::shared, LockMode::shared, LockOutcome::taken},
+        {LockMode::shared, LockMode::exclusive, LockOutcome::busy},
+        {LockMode::exclusive, LockMode::shared, LockOutcome::busy},
+        {LockMode::exclusive, LockMode::exclusive, LockOutcome::busy},
+    };
+    ScratchDir dir;
+    const std::string path = dir.file("quib.lck");
+    for (const auto& c : cases) {
+        ASSERT_EQ(platform::takeLock(path.c_str(), region, c.held, 0), LockOutcome::taken);
+        EXPECT_EQ(askedElsewhere(path, c.asked), c.expected) << int(c.held) << " " << int(c.asked);
+        // Another region of the same file is free all the same.
+        EXPECT_EQ(LockOutcome(inChild([&] {
+                      return int(platform::takeLock(path.c_str(), region + 1, LockMode::exclusive, 0));
+                  })),
+                  LockOutcome::taken);
+        platform::releaseLock(region);
+        EXPECT_EQ(askedElsewhere(path, c.asked), LockOutcome::taken);
+    }
+}
+
+// Takes nest: the lock goes with the last release, and a shared take inside an
+// exclusive one keeps it exclusive.
+TEST(Locks, TakesNestAndTheLastReleaseLetsGo) {
+    ScratchDir dir;
+    const std::string path = dir.file("quib.lck");
+    ASSERT_EQ(platform::takeLock(path.c_str(), region, LockMode::exclusive, 0), LockOutcome::taken);
+    ASSERT_EQ(platform::takeLock(path.c_str(), region, LockMode::shared, 0), LockOutcome::taken);
+    platform::releaseLock(region);
+    EXPECT_EQ(askedElsewhere(path, LockMode::shared), LockOutcome::busy);
+    platform::releaseLock(region);
+    EXPECT_EQ(askedElsewhere(path, LockMode::exclusive), LockOutcome::taken);
+    platform::releaseLock(region);  // one release too many is nothing
+}
+
+TEST(Locks, AWaitEndsWhenTheHolderLetsGoOrWhenItsTimeIsUp) {
+    ScratchDir dir;
+    const std::string path = dir.file("quib.lck");
+    const pid_t holder = holderUntilKilled(path, LockMode::exclusive);
+    EXPECT_EQ(askedElsewhere(path, LockMode::exclusive, 50), LockOutcome::busy);
+    const pid_t waiter = fork();
+    if (waiter == 0) _exit(int(platform::takeLock(path.c_str(), region, LockMode::exclusive, 10000)));
+    usleep(50000);
+    // kill -9: the kernel drops the holder's lock, and the waiting process gets it.
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    int status = 0;
+    waitpid(waiter, &status, 0);
+    EXPECT_EQ(LockOutcome(WEXITSTATUS(status)), LockOutcome::taken);
+    EXPECT_EQ(askedElsewhere(path, LockMode::exclusive), LockOutcome::taken);
+}
+
+TEST(Locks, NoLockFileNoLocks) {
+    ScratchDir dir;
+    const std::string inMissingFolder = dir.file("missing/quib.lck");
+    EXPECT_EQ(platform::takeLock(inMissingFolder.c_str(), region, LockMode::exclusive, 0), LockOutcome::unavailable);
+    // A link of the lock file's name is never followed to make the file.
+    symlink(dir.file("elsewhere").c_str(), dir.file("quib.lck").c_str());
+    EXPECT_EQ(platform::takeLock(dir.file("quib.lck").c_str(), region, LockMode::exclusive, 0), LockOutcome::unavailable);
+    EXPECT_FALSE(dir.exists("elsewhere"));
+}
+
+// A lock kept across an exec stays held by the program started: here the shell,
+// until it ends. Without keepLocksAcrossExec the exec lets it go.
+TEST(Locks, AKeptLockStaysWithTheProgramTheExecStarts) {
+    ScratchDir dir;
+    const std::string path = dir.file("quib.lck");
+    for (const bool kept : {true, false}) {
+        int input[2], ready[2];
+        ASSERT_EQ(pipe(input), 0);
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            platform::takeLock(path.c_str(), region, LockMode::exclusive, 0);
+            if (kept) platform::keepLocksAcrossExec();
+            dup2(input[0], STDIN_FILENO);
+            close(input[1]);
+            dup2(ready[1], STDOUT_FILENO);
+            execl("/bin/sh", "sh", "-c", "echo started; read line", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(ready[1]);
+        char started[8];
+        ASSERT_GT(read(ready[0], started, sizeof started), 0);
+        EXPECT_EQ(askedElsewhere(path, LockMode::exclusive), kept ? LockOutcome::busy : LockOutcome::taken) << kept;
+        close(input[1]);
+        waitpid(child, nullptr, 0);
+        close(ready[0]);
+        EXPECT_EQ(askedElsewhere(path, LockMode::exclusive), LockOutcome::taken) << kept;
+    }
+}
+
+// The program after the exec takes over only a lock kept for it.
+TEST(Locks, OnlyAKeptLockIsTakenOver) {
+    ScratchDir dir;
+    const std::string path = dir.file("quib.lck");
+    for (const bool kept : {true, false}) {
+        ASSERT_EQ(platform::takeLock(path.c_str(), region, LockMode::exclusive, 0), LockOutcome::taken);
+        if (kept) platform::keepLocksAcrossExec();
+        EXPECT_EQ(inChild([&] { return int(platform::adoptInheritedLock(path.c_str(), region, LockMode::exclusive)); }),
+                  int(kept));
+        platform::releaseLock(region);
+    }
+}
+
+}  // namespace
