@@ -36,13 +36,16 @@ constexpr Step packageSteps[] = {
     {"", "quib.lnd", ""},
 };
 
-// Added after the thirteen: the explanations that quibdip shows and prints, and the
-// command-line export of annual files with the accounts of its booking batch, each
-// when the package has it.
+// Added after the thirteen: the explanations that quibdip shows and prints, the
+// command-line export of annual files with the accounts of its booking batch, and
+// the printing modules that the programs of either build open for PDF printouts and
+// print queues, each when the package has it.
 constexpr Step extensionSteps[] = {
     {"", "quib.erp", ""},
     {"", "quibexport", ""},
     {"", "quib.ktn", ""},
+    {"", "libquibpdf.so", ""},
+    {"", "libquibcups.so", ""},
 };
 
 // Runs one step with standard output on the null device, and puts it back after.

@@ -2,6 +2,9 @@
 // notice after an aborted action and the printer-ready test.
 #include "ui/messages.h"
 
+#include <algorithm>
+#include <string>
+
 #include "console/cp437.h"
 #include "console/system.h"
 #include "core/chaining.h"
@@ -20,10 +23,12 @@ std::uint8_t readable(std::uint8_t attribute) { return attribute != 0 ? attribut
 
 }  // namespace
 
-void showMessage(std::string_view text, MessagePlace place) {
+void showMessage(std::string_view text, MessagePlace place, std::string_view secondLine) {
     const int row = place == MessagePlace::top ? 2 : 21;
-    drawBox(row, 5, int(text.size()) + 3, 3, 1, colours.message);
+    const std::size_t width = std::max(text.size(), secondLine.size());
+    drawBox(row, 5, int(width) + 3, secondLine.empty() ? 3 : 4, 1, colours.message);
     putText(row + 1, 7, text, colours.message);
+    if (!secondLine.empty()) putText(row + 2, 7, secondLine, colours.message);
     messageState.messageShown = 1;
     errorSignal(shortErrorTone);
 }
@@ -87,7 +92,9 @@ int waitPrinterReady() {
         // A port name other than LPT1 to LPT3 names no printer: it is never ready.
         const bool ioError = port < 0 || port > 2 || (platform::printerStatus(port) & 8) != 0;
         if (!ioError) return 0;
-        showMessage("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, MessagePlace::top);
+        // A PDF or queue route that lacks its printing library says which.
+        const std::string problem = port < 0 || port > 2 ? std::string() : platform::printerProblem(port);
+        showMessage("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, MessagePlace::top, problem);
         getKey();
         clearMessage();
         if (keyState.lastKey == key::escape) return 1;

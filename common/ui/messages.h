@@ -21,7 +21,8 @@ extern MessageState messageState;
 
 // Where the one-line message box stands: at row 2 or at row 21.
 enum class MessagePlace { top, bottom };
-void showMessage(std::string_view text, MessagePlace place);
+// A second line, when given, stands under the first in the same box.
+void showMessage(std::string_view text, MessagePlace place, std::string_view secondLine = {});
 void clearMessage();
 
 // The end screen, then the program exit with the code.

@@ -29,13 +29,14 @@ const PackageFile packageFiles[] = {
     {"quibdrp", true},  {"quibdip", true},  {"prozess", true},  {"quibexport", true},
     {"quib.hlf", false}, {"extra.hlf", false}, {"quib.bat", false}, {"quib.cfg", false},
     {"quib.erl", false}, {"quib.erp", false}, {"quib.fkt", false}, {"quib.frb", false},
-    {"quib.knd", false}, {"quib.lnd", false}, {"quib.ktn", false},
+    {"quib.knd", false}, {"quib.lnd", false}, {"quib.ktn", false}, {"libquibpdf.so", true},
+    {"libquibcups.so", true},
 };
 
 // What every installation holds whatever the build selector says.
 const char* const alwaysInstalled[] = {"prozess", "quib.hlf", "extra.hlf", "quib.bat", "quib.cfg", "quib.erl",
                                        "quib.fkt", "quib.frb", "quib.knd", "quib.lnd", "quib.erp", "quibexport",
-                                       "quib.ktn"};
+                                       "quib.ktn", "libquibpdf.so", "libquibcups.so"};
 const char* const installedPrograms[] = {"quibmnp", "quibdrp", "quibdip"};
 
 // A content that names the file; quib.lnd is larger than one copy block.
