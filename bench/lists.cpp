@@ -5,7 +5,9 @@
 //     quib.tmp and the renames included), beside copying the same file and
 //     flushing the copy to the disk (cp + fsync);
 //   - the year list printed and on the screen (quib.tmp written, the viewer
-//     opened), beside one sequential read of the file: with read() in large
+//     opened), with the delivered settings of the package (the VAT split on) and
+//     with the VAT split off, beside an awk one-liner that sums the same stored
+//     amounts, and beside one sequential read of the file: with read() in large
 //     blocks, and byte by byte through the text-mode stream the programs read
 //     their files with;
 //   - a headless run that does nothing, the cost of the child process that every
@@ -68,11 +70,18 @@ void writeBytes(const char* name, const std::string& bytes) {
     std::fclose(file);
 }
 
-// The settings of the lists (several travellers, numbers, km, printer codes on)
-// and the selection of all reports of 1996 for the menu choice.
-void selectYear(int choice) {
-    fullPrinterSettings();
-    settings.vatSplit = 0;
+// The delivered settings, address header and factors of the package, in the
+// scratch directory and in force: "Druckereinstellung" off, the VAT split on unless
+// `vatSplit` says otherwise. Then the selection of all reports of 1996 for the menu
+// choice.
+void selectYear(int choice, bool vatSplit = true) {
+    for (const char* name : {"quib.cfg", "quib.knd", "quib.fkt"})
+        fs::copy_file(fs::path(QUIB_PACKAGE_DIR) / name, name, fs::copy_options::overwrite_existing);
+    resetSettingsState();
+    readSettingsFile();
+    readHeaderFile();
+    buildMarginText();
+    settings.vatSplit = std::int16_t(vatSplit);
     resetQuibdrpState();
     exact(listSelection.year, "1996");
     quibdrp.menuChoice = choice;
@@ -100,7 +109,6 @@ void setFileCounters(benchmark::State& state, const std::string& file) {
 
 void sortAnnualFileOf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    writeFactorFile();
     const std::string file = annualFileOf(int(state.range(0)));
     selectYear(9);
     for (auto _ : state) {
@@ -128,23 +136,29 @@ void copyAndFsync(benchmark::State& state) {
 }
 BENCHMARK(copyAndFsync)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// Arguments: the number of reports, and 1 for the delivered VAT split, 0 for none.
+// The key goes to the box that asks for the printer to be set by hand (the
+// delivered settings send no printer codes).
 void printYearListOf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    writeFactorFile();
     const std::string file = annualFileOf(int(state.range(0)));
     writeBytes("quib.96", file);
-    selectYear(6);
+    selectYear(6, state.range(1) != 0);
     for (auto _ : state) {
-        state.SetIterationTime(timedRun("", [] { printList(ListKind::year); }));
+        state.SetIterationTime(timedRun("{Enter}", [] { printList(ListKind::year); }));
+        state.counters["printed_MB"] = double(fs::file_size("lpt1.prn")) / 1e6;
         std::filesystem::remove("lpt1.prn");
     }
     setFileCounters(state, file);
 }
-BENCHMARK(printYearListOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(printYearListOf)
+    ->ArgsProduct({{25000, 50000, 100000}, {1, 0}})
+    ->ArgNames({"reports", "vat_split"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void showYearListOf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    writeFactorFile();
     const std::string file = annualFileOf(int(state.range(0)));
     writeBytes("quib.96", file);
     selectYear(8);
@@ -152,6 +166,20 @@ void showYearListOf(benchmark::State& state) {
     setFileCounters(state, file);
 }
 BENCHMARK(showYearListOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The peer of the lists: awk summing the stored totals of every record (the line
+// with the end mark starts with "gross^vat").
+void awkSumOfStoredAmounts(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    const std::string file = annualFileOf(int(state.range(0)));
+    writeBytes("quib.96", file);
+    const char* command = "LC_ALL=C awk -F'^' 'index($0, \"\\255\") { g += $1; v += $2 } "
+                          "END { printf \"%.2f %.2f\\n\", g, v }' quib.96 > awk.out";
+    for (auto _ : state)
+        if (std::system(command) != 0) state.SkipWithError("awk failed");
+    setFileCounters(state, file);
+}
+BENCHMARK(awkSumOfStoredAmounts)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // The peer of the lists: one sequential read of the annual file.
 void readFileOnce(benchmark::State& state) {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/datafiles.h"
 #include "core/numbers.h"
 #include "core/recordform.h"
 #include "files/bytemarks.h"
+#include "files/dosfile.h"
 
 namespace {
 
@@ -159,6 +161,19 @@ RecordReading readRecordText(std::string_view text, TravelReport& r) {
     if (good) return {.lineEnds = scanner.lineEnds};
     scanner.reading.lineEnds = long(std::count(text.begin(), text.end(), lineEnd));
     return scanner.reading;
+}
+
+// Every byte that ends a field of readField ends one here too, and a sound record
+// leaves no field cut or out of place, so both readers fill in the same fields.
+bool readBufferedRecord(TravelReport& r) {
+    std::FILE* file = openFiles.slot[0];
+    if (file == nullptr) return false;
+    const std::string_view ahead = platform::bufferedBytes(file);
+    const std::size_t end = ahead.find(recordTerminator);
+    if (end == std::string_view::npos || readRecordText(ahead.substr(0, end + 1), r).fault != RecordFault::none)
+        return false;
+    platform::takeBufferedBytes(file, end + 1);
+    return true;
 }
 
 namespace {

@@ -40,6 +40,12 @@ std::FILE* createFreshFile(const char* path, const char* mode);
 // is read byte by byte without taking its lock for every byte.
 inline int readByte(std::FILE* file) { return getc_unlocked(file); }
 
+// The bytes the stream has read ahead and not handed out yet, read ahead first when
+// there are none; empty at the end. A reader may scan them in place and then take
+// the first `count` of them, as if it had read them with readByte.
+std::string_view bufferedBytes(std::FILE* file);
+void takeBufferedBytes(std::FILE* file, std::size_t count);
+
 // The length in bytes of the file open in the stream, as it stands on the disk
 // (line ends as stored); -1 when it cannot be told.
 long long fileLength(std::FILE* file);
