@@ -3,6 +3,7 @@
 // report, a page change after 53 lines (45 on the first page, below its title), and
 // the totals block with the date, the signature line and the split by VAT rate.
 #include <algorithm>
+#include <cstring>
 
 #include "core/allowances.h"
 #include "console/console.h"
@@ -10,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/report.h"
 #include "core/settings.h"
+#include "lists/linetext.h"
 #include "lists/listrun.h"
 #include "lists/listtotals.h"
 #include "lists/listwork.h"
@@ -123,27 +125,44 @@ void mergeReportVatSplit() {
     mergeIntoListTable(listRun.vat, computeVatSplit(trip, amounts));
 }
 
+// At most `width` characters of a text the user typed, in the printer's character
+// set, padded with blanks to `padTo`.
+template <std::size_t N>
+void addTyped(LineText& line, const char (&text)[N], std::size_t width, std::size_t padTo = 0) {
+    char converted[N] = {};
+    std::memcpy(converted, text, strnlen(text, std::min(width, N - 1)));
+    toPrinterCharset(converted);
+    line.add(converted);
+    const std::size_t length = strlen(converted);
+    if (length < padTo) line.addBlanks(padTo - length);
+}
+
+// The line of the report, assembled and printed in one piece.
 void printListLine() {
-    if (settings.reportNumbers) printFormatted("%4i", int(textToInteger(report.number)));
-    else printBlanks(4);
-    printText("  ");
-    printText(report.stretches[0].startDate);
-    printText(germanDates() ? " " : "  ");
-    char destination[61];
-    std::snprintf(destination, sizeof destination, "%-60.60s", report.destination);
-    printTyped(destination);
-    printFormatted("  %8.2f %8.2f", report.totalGross, report.totalVat);
-    if (settings.routeAndMileage) printFormatted("  %6d", wholeDrivenKm());
-    else printBlanks(6);
-    if (nameColumnsShown()) {
-        char name[12], department[10];
-        std::snprintf(name, sizeof name, "%.11s", report.travellerName);
-        std::snprintf(department, sizeof department, "%.9s", report.department);
-        printText("   ");
-        printTyped(name);
-        printText("  ");
-        printTyped(department);
+    LineText line;
+    if (settings.reportNumbers) line.addWhole(int(textToInteger(report.number)), 4);
+    else line.addBlanks(4);
+    line.add("  ");
+    line.add(report.stretches[0].startDate);
+    line.add(germanDates() ? " " : "  ");
+    addTyped(line, report.destination, 60, 60);
+    line.add("  ");
+    line.addAmount(report.totalGross, 8);
+    line.add(" ");
+    line.addAmount(report.totalVat, 8);
+    if (settings.routeAndMileage) {
+        line.add("  ");
+        line.addWhole(wholeDrivenKm(), 6);
+    } else {
+        line.addBlanks(6);
     }
+    if (nameColumnsShown()) {
+        line.add("   ");
+        addTyped(line, report.travellerName, 11);
+        line.add("  ");
+        addTyped(line, report.department, 9);
+    }
+    printText(line.view());
     if (settings.vatSplit) mergeReportVatSplit();
     printLine();
     if (++listRun.page.lineCount == pageLines) printNextPageHead();

@@ -10,6 +10,7 @@
 #include "core/report.h"
 #include "core/settings.h"
 #include "files/dosfile.h"
+#include "lists/linetext.h"
 #include "lists/listrun.h"
 #include "lists/listwork.h"
 #include "lists/match.h"
@@ -23,14 +24,33 @@ constexpr int listSlot = 1;  // slot 0 holds the annual file being read
 constexpr int viewerLines = 18;
 constexpr int viewerFirstRow = 4;
 
+// The three lines of the report, assembled and written in one piece.
 void writeReportLines(std::FILE* file) {
-    if (settings.reportNumbers) std::fprintf(file, "%4i", int(textToInteger(report.number)));
-    else std::fputs("    ", file);
-    std::fprintf(file, "  %s  %8.2f %8.2f", report.stretches[0].startDate, report.totalGross, report.totalVat);
-    if (settings.routeAndMileage) std::fprintf(file, " %6d", wholeDrivenKm());
-    else std::fputs("       ", file);
-    if (nameColumnsShown()) std::fprintf(file, "  %.11s  %.9s", report.travellerName, report.department);
-    std::fprintf(file, "\n%s\n\n", report.destination);
+    LineText lines;
+    if (settings.reportNumbers) lines.addWhole(int(textToInteger(report.number)), 4);
+    else lines.addBlanks(4);
+    lines.add("  ");
+    lines.add(report.stretches[0].startDate);
+    lines.add("  ");
+    lines.addAmount(report.totalGross, 8);
+    lines.add(" ");
+    lines.addAmount(report.totalVat, 8);
+    if (settings.routeAndMileage) {
+        lines.add(" ");
+        lines.addWhole(wholeDrivenKm(), 6);
+    } else {
+        lines.addBlanks(7);
+    }
+    if (nameColumnsShown()) {
+        lines.add("  ");
+        lines.addField(report.travellerName, 11);
+        lines.add("  ");
+        lines.addField(report.department, 9);
+    }
+    lines.add("\n");
+    lines.add(report.destination);
+    lines.add("\n\n");
+    std::fwrite(lines.text, 1, lines.length, file);
 }
 
 void writeList(std::FILE* file) {

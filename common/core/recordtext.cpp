@@ -49,7 +49,7 @@ FieldScanner scannerOn(std::string_view text) {
 }
 
 // Where the field that starts at s.pos ends: the next marked byte, or the text's end.
-std::size_t nextFieldEnd(FieldScanner& s) {
+[[gnu::always_inline]] inline std::size_t nextFieldEnd(FieldScanner& s) {
     while (s.ends == 0) {
         if (s.block + platform::markedBlockSize >= s.text.size()) return s.text.size();
         s.block += platform::markedBlockSize;
@@ -60,7 +60,7 @@ std::size_t nextFieldEnd(FieldScanner& s) {
 
 // Copies n bytes, the short fields of a record without a call: two overlapping
 // moves of sixteen, eight, four or one bytes cover any length up to 32.
-void copyBytes(char* to, const char* from, std::size_t n) {
+[[gnu::always_inline]] inline void copyBytes(char* to, const char* from, std::size_t n) {
     if (n > 32) {
         std::memcpy(to, from, n);
     } else if (n >= 16) {
@@ -98,8 +98,9 @@ bool failAt(FieldScanner& scanner, RecordFault fault, std::size_t start) {
 }
 
 // Reads the next field into the buffer; false when it is not ended by `expected`
-// (a CR ends a line as LF does).
-bool takeField(FieldScanner& s, std::span<char> buffer, char expected) {
+// (a CR ends a line as LF does). Inlined into the loop over the fields, so that the
+// scanner stays in registers from field to field.
+[[gnu::always_inline]] inline bool takeField(FieldScanner& s, std::span<char> buffer, char expected) {
     ++s.field;
     const std::size_t pos = nextFieldEnd(s);
     const std::size_t length = pos - s.pos;

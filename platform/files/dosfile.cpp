@@ -203,9 +203,12 @@ ssize_t writeStream(void* cookie, const char* data, std::size_t size) {
     std::string translated;
     if (!stream.binary) {
         translated.reserve(size + size / 16 + 2);
-        for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n') translated += '\r';
-            translated += data[i];
+        for (std::size_t at = 0; at < size;) {
+            const void* found = std::memchr(data + at, '\n', size - at);
+            const std::size_t end = found != nullptr ? std::size_t(static_cast<const char*>(found) - data) : size;
+            translated.append(data + at, end - at);
+            if (found != nullptr) translated += "\r\n";
+            at = end + 1;
         }
     }
     const std::string_view bytes = stream.binary ? std::string_view(data, size) : std::string_view(translated);
@@ -308,6 +311,16 @@ std::string_view bufferedBytes(std::FILE* file) {
 }
 
 void takeBufferedBytes(std::FILE* file, std::size_t count) { file->_IO_read_ptr += count; }
+
+std::size_t readBytesAt(std::FILE* file, long long offset, char* buffer, std::size_t size) {
+    const DosStream* stream = file == nullptr ? nullptr : streamOf(file);
+    if (stream == nullptr || offset < 0) return 0;
+    for (;;) {
+        const ssize_t count = pread(stream->descriptor, buffer, size, off_t(offset));
+        if (count >= 0) return std::size_t(count);
+        if (errno != EINTR) return 0;
+    }
+}
 
 long long fileLength(std::FILE* file) {
     const DosStream* stream = file == nullptr ? nullptr : streamOf(file);

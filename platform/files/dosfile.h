@@ -46,6 +46,11 @@ inline int readByte(std::FILE* file) { return getc_unlocked(file); }
 std::string_view bufferedBytes(std::FILE* file);
 void takeBufferedBytes(std::FILE* file, std::size_t count);
 
+// Up to `size` bytes of the file open in the stream from byte `offset` on, as stored
+// (a positioned read, which leaves the stream where it is); the count read, 0 at
+// the end or when they cannot be read.
+std::size_t readBytesAt(std::FILE* file, long long offset, char* buffer, std::size_t size);
+
 // The length in bytes of the file open in the stream, as it stands on the disk
 // (line ends as stored); -1 when it cannot be told.
 long long fileLength(std::FILE* file);

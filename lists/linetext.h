@@ -1,0 +1,33 @@
+// A line of a list put together in memory, numbers in printf's forms without printf,
+// and handed on in one piece: the printed list and the list on the screen write
+// one line per report, and this keeps their hundred thousand lines cheap.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "core/numbers.h"
+
+struct LineText {
+    char text[3 * fixedTextRoom] = {};
+    std::size_t length = 0;
+
+    std::string_view view() const { return {text, length}; }
+    void add(std::string_view part) {
+        part = part.substr(0, sizeof text - length);
+        std::memcpy(text + length, part.data(), part.size());
+        length += part.size();
+    }
+    // At most `width` characters of a field, up to its end ("%.<width>s").
+    void addField(const char* field, std::size_t width) { add({field, strnlen(field, width)}); }
+    void addBlanks(std::size_t count) {
+        count = count < sizeof text - length ? count : sizeof text - length;
+        std::memset(text + length, ' ', count);
+        length += count;
+    }
+    // "%<width>.2f"; there is room for two of them in any line.
+    void addAmount(double value, int width) { length += fixedText(text + length, value, width, 2); }
+    // "%<width>d"
+    void addWhole(long value, int width) { length += wholeText(text + length, value, width); }
+};
