@@ -1,4 +1,4 @@
-// Sorting the annual file by departure day: the whole file read into memory, its
+// Sorting the annual file by departure day: the whole file mapped into memory, its
 // records handed in day order to quib.tmp (created fresh, written in large pieces
 // and flushed to the disk), and quib.tmp made the annual file with the previous one
 // kept as quib.sav. While the days are worked through, the box of the confirmation
@@ -11,7 +11,6 @@
 #include "ui/messages.h"
 #include "console/cp437.h"
 #include "core/settings.h"
-#include "core/wholefile.h"
 #include "files/dosfile.h"
 #include "lists/listwork.h"
 #include "lists/rewrite.h"
@@ -49,21 +48,11 @@ void takeSortedBytes(const char* bytes, std::size_t length) {
     sorted.used += length;
 }
 
-// The annual file's bytes as stored, in a block of their own; nullptr when the
-// file cannot be read or there is no memory for it.
-char* readAnnualFile(std::size_t& length, bool& memoryMissing) {
+// The annual file's bytes as stored, mapped: the sort takes no copy of them.
+platform::MappedFile mapAnnualFile() {
     char name[10];
     dataFileName(reportYear.extension, name);
-    std::FILE* file = platform::openDosFile(name, "rb");
-    if (file == nullptr) return nullptr;
-    char* block = readWholeFile(file, length);
-    memoryMissing = block == nullptr;
-    if (block != nullptr && std::ferror(file)) {
-        std::free(block);
-        block = nullptr;
-    }
-    std::fclose(file);
-    return block;
+    return platform::mapFile(name);
 }
 
 // Ends quib.tmp: the last piece written, everything on the disk. False when that
@@ -122,16 +111,14 @@ void sortAnnualFile() {
     startSortProgress();
     // The selection opened the file for reading lines; the sort takes its bytes.
     closeDataFile(0);
-    std::size_t length = 0;
-    bool memoryMissing = false;
-    char* input = readAnnualFile(length, memoryMissing);
-    if (input == nullptr) {
-        tellAndWait(memoryMissing ? "Nicht genügend Speicher"_cp : "Jahresdatei nicht vorhanden, ESC bricht ab"_cp);
+    platform::MappedFile input = mapAnnualFile();
+    if (!input.mapped) {
+        tellAndWait(input.missing ? "Jahresdatei nicht vorhanden, ESC bricht ab"_cp : "Nicht genügend Speicher"_cp);
         return;
     }
     long unmatched = 0;
-    const bool written = writeSortedFile(input, length, unmatched);
-    std::free(input);
+    const bool written = writeSortedFile(input.bytes, input.length, unmatched);
+    platform::unmapFile(input);
     if (!written) return;
     replaceAnnualFile();
     if (unmatched > 0) tellUnmatched(unmatched);

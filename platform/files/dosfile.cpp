@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -320,6 +321,32 @@ std::size_t readBytesAt(std::FILE* file, long long offset, char* buffer, std::si
         if (count >= 0) return std::size_t(count);
         if (errno != EINTR) return 0;
     }
+}
+
+MappedFile mapFile(const char* path) {
+    MappedFile file;
+    const int descriptor = path == nullptr               ? -1
+                           : memoryfiles::holds(path) ? memoryfiles::open(path, O_RDONLY)
+                                                        : openForReading(path, O_RDONLY);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        file.missing = true;
+        return file;
+    }
+    file.length = std::size_t(status.st_size);
+    // An empty file has nothing to map.
+    void* bytes = file.length == 0 ? nullptr : mmap(nullptr, file.length, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (bytes == MAP_FAILED) return MappedFile{};
+    file.bytes = bytes == nullptr ? "" : static_cast<const char*>(bytes);
+    file.mapped = true;
+    return file;
+}
+
+void unmapFile(MappedFile& file) {
+    if (file.mapped && file.length > 0) munmap(const_cast<char*>(file.bytes), file.length);
+    file = MappedFile{};
 }
 
 long long fileLength(std::FILE* file) {
