@@ -256,11 +256,12 @@ std::FILE* streamOn(int descriptor, const Mode& mode) {
         return nullptr;
     }
     // Room for many records ahead, so that the record reader finds nearly every
-    // record whole in the buffer (bufferedBytes). The buffer lives as long as the
-    // stream; stdio never frees a buffer it was given.
+    // record whole in the buffer (bufferedBytes); no more than the file holds. The
+    // buffer lives as long as the stream; stdio never frees a buffer it was given.
     if (mode.reading) {
-        stream->readBuffer = std::make_unique<char[]>(readAhead);
-        setvbuf(file, stream->readBuffer.get(), _IOFBF, readAhead);
+        const std::size_t size = std::clamp(std::size_t(stream->lengthAtOpening) + 1, std::size_t(BUFSIZ), readAhead);
+        stream->readBuffer.reset(new char[size]);
+        setvbuf(file, stream->readBuffer.get(), _IOFBF, size);
     }
     openStreams.push_back({file, stream});
     return file;
