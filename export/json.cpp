@@ -17,21 +17,32 @@
 
 namespace {
 
-// The layout state: where the writing stands in the output, how deep it is in
-// objects and arrays, and whether the innermost one is still empty. The output
-// grows ahead in large steps and the bytes are put into it directly; `finish` gives
-// it its length.
+// The bytes of one element are put straight into a piece of memory that only ever
+// grows, and go to the output in one piece when the element is complete.
+std::string& elementPiece() {
+    static std::string piece(1 << 16, '\0');
+    return piece;
+}
+
+// The layout state: where the writing stands in the element's piece, how deep it is
+// in objects and arrays, and whether the innermost one is still empty.
 struct JsonWriter {
     std::string& out;
-    std::size_t used = out.size();
+    std::string& piece = elementPiece();
+    std::size_t used = 0;
     int depth = 0;
     bool empty = true;
 };
 
+[[gnu::noinline]] void growPiece(JsonWriter& w, std::size_t size) {
+    w.piece.resize(std::max(2 * w.piece.size(), w.used + size));
+}
+
 // Room for `size` bytes after the written ones.
-char* room(JsonWriter& w, std::size_t size) {
-    if (w.out.size() < w.used + size) w.out.resize(std::max(2 * w.out.size(), w.used + size + 4096));
-    return w.out.data() + w.used;
+inline char* room(JsonWriter& w, std::size_t size) {
+    if (w.piece.size() < w.used + size) [[unlikely]]
+        growPiece(w, size);
+    return w.piece.data() + w.used;
 }
 
 void put(JsonWriter& w, std::string_view bytes) {
@@ -39,18 +50,29 @@ void put(JsonWriter& w, std::string_view bytes) {
     w.used += bytes.size();
 }
 
-void finish(JsonWriter& w) { w.out.resize(w.used); }
+void finish(JsonWriter& w) { w.out.append(w.piece.data(), w.used); }
 
-// ",\n" and the indent of the deepest level the export reaches, and more.
+// ",\n" and the indent of the deepest level the export reaches, and room beyond it:
+// a line is copied in one move of a fixed size and the writing goes on after its
+// real length.
+constexpr std::size_t lineMove = 16;
 constexpr std::string_view separatorAndIndent = ",\n                                ";
+static_assert(separatorAndIndent.size() >= 1 + lineMove);
 
 // The comma after the member or element before, the line and the indent of the next.
-std::string_view lineOfNextItem(const JsonWriter& w) {
-    return separatorAndIndent.substr(w.empty ? 1 : 0, (w.empty ? 1 : 2) + std::size_t(2 * w.depth));
+inline void putLine(JsonWriter& w, bool comma, int depth) {
+    const std::size_t start = comma ? 0 : 1, length = (comma ? 2 : 1) + std::size_t(2 * depth);
+    if (length > lineMove) [[unlikely]] {
+        put(w, separatorAndIndent.substr(start, comma ? 2 : 1));
+        for (int level = 0; level < depth; ++level) put(w, "  ");
+        return;
+    }
+    std::memcpy(room(w, lineMove), separatorAndIndent.data() + start, lineMove);
+    w.used += length;
 }
 
-void beginItem(JsonWriter& w) {
-    put(w, lineOfNextItem(w));
+inline void beginItem(JsonWriter& w) {
+    putLine(w, !w.empty, w.depth);
     w.empty = false;
 }
 
@@ -63,7 +85,7 @@ void open(JsonWriter& w, char bracket) {
 // An empty object or array closes on its own line: "{}", "[]".
 void close(JsonWriter& w, char bracket) {
     --w.depth;
-    if (!w.empty) put(w, separatorAndIndent.substr(1, 1 + std::size_t(2 * w.depth)));
+    if (!w.empty) putLine(w, false, w.depth);
     put(w, {&bracket, 1});
     w.empty = false;
 }
