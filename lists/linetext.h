@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "core/report.h"
+#include "core/settings.h"
+#include "lists/listrun.h"
 
 struct LineText {
     char text[3 * fixedTextRoom] = {};
@@ -31,3 +34,23 @@ struct LineText {
     // "%<width>d"
     void addWhole(long value, int width) { length += wholeText(text + length, value, width); }
 };
+
+// The columns both lists have for the current report: its number ("%4i", or four
+// blanks without report numbers), its total gross and VAT ("%8.2f %8.2f"), and the
+// km driven after `gap` blanks ("%6d", or blanks without route and mileage).
+inline void addNumberColumn(LineText& line) {
+    if (settings.reportNumbers) line.addWhole(int(textToInteger(report.number)), 4);
+    else line.addBlanks(4);
+}
+
+inline void addTotalColumns(LineText& line) {
+    line.addAmount(report.totalGross, 8);
+    line.add(" ");
+    line.addAmount(report.totalVat, 8);
+}
+
+inline void addKmColumn(LineText& line, std::size_t gap) {
+    line.addBlanks(gap);
+    if (settings.routeAndMileage) line.addWhole(wholeDrivenKm(), 6);
+    else line.addBlanks(6);
+}

@@ -140,22 +140,14 @@ void addTyped(LineText& line, const char (&text)[N], std::size_t width, std::siz
 // The line of the report, assembled and printed in one piece.
 void printListLine() {
     LineText line;
-    if (settings.reportNumbers) line.addWhole(int(textToInteger(report.number)), 4);
-    else line.addBlanks(4);
+    addNumberColumn(line);
     line.add("  ");
     line.add(report.stretches[0].startDate);
     line.add(germanDates() ? " " : "  ");
     addTyped(line, report.destination, 60, 60);
     line.add("  ");
-    line.addAmount(report.totalGross, 8);
-    line.add(" ");
-    line.addAmount(report.totalVat, 8);
-    if (settings.routeAndMileage) {
-        line.add("  ");
-        line.addWhole(wholeDrivenKm(), 6);
-    } else {
-        line.addBlanks(6);
-    }
+    addTotalColumns(line);
+    addKmColumn(line, settings.routeAndMileage ? 2 : 0);
     if (nameColumnsShown()) {
         line.add("   ");
         addTyped(line, report.travellerName, 11);

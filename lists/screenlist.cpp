@@ -27,20 +27,12 @@ constexpr int viewerFirstRow = 4;
 // The three lines of the report, assembled and written in one piece.
 void writeReportLines(std::FILE* file) {
     LineText lines;
-    if (settings.reportNumbers) lines.addWhole(int(textToInteger(report.number)), 4);
-    else lines.addBlanks(4);
+    addNumberColumn(lines);
     lines.add("  ");
     lines.add(report.stretches[0].startDate);
     lines.add("  ");
-    lines.addAmount(report.totalGross, 8);
-    lines.add(" ");
-    lines.addAmount(report.totalVat, 8);
-    if (settings.routeAndMileage) {
-        lines.add(" ");
-        lines.addWhole(wholeDrivenKm(), 6);
-    } else {
-        lines.addBlanks(7);
-    }
+    addTotalColumns(lines);
+    addKmColumn(lines, 1);
     if (nameColumnsShown()) {
         lines.add("  ");
         lines.addField(report.travellerName, 11);
