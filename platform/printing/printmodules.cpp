@@ -78,8 +78,8 @@ const QueueModule* queueModule() { return moduleTable<QueueModule>(queueModuleFi
 }  // namespace
 
 std::string printingModuleProblem(PrintingModule module) {
-    const bool open = module == PrintingModule::pdf ? pdfModule() != nullptr : queueModule() != nullptr;
-    return open ? std::string() : (module == PrintingModule::pdf ? openedPdf : openedQueue).problem;
+    if (module == PrintingModule::pdf) return pdfModule() != nullptr ? std::string() : openedPdf.problem;
+    return queueModule() != nullptr ? std::string() : openedQueue.problem;
 }
 
 // A document or a job exists only when its module is open.

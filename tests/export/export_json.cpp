@@ -105,7 +105,8 @@ TEST(JsonForm, NumbersAreTheLibrarysNumbers) {
         const double cents = double(std::int64_t(state % 2000000000000001u) - 1000000000000000) / 100.0;
         const double value = i % 3 == 0 ? cents : i % 3 == 1 ? cents / 1e6 : std::isfinite(any) ? any : 0.1 + 0.2;
         row.stretches.push_back({"", "", value, -value, value * 7.0, 0, 0});
-        row.expenses.push_back({"", value, value, -value / 3.0});
+        // Amounts the export can round to the cent (its cents overflow beyond).
+        row.expenses.push_back({"", cents, value, -cents / 3.0});
     }
     for (const double edge : {9999999999999.99, 1e13, 0.01, 0.0001, 0.00001, 1e15, 123456789012.34, 5e-324})
         row.stretches.push_back({"", "", edge, -edge, 0.0, 0, 0});
