@@ -8,7 +8,9 @@
 //     the annual file read and written anew without it, flushed and renamed, beside
 //     the same copy;
 //   - the year list printed and on the screen (quib.tmp written, the viewer
-//     opened), beside one sequential read of the file: with read() in large
+//     opened), with the delivered settings of the package (the VAT split on) and
+//     with the VAT split off, beside an awk one-liner that sums the same stored
+//     amounts, and beside one sequential read of the file: with read() in large
 //     blocks, and byte by byte through the text-mode stream the programs read
 //     their files with;
 //   - a headless run that does nothing, the cost of the child process that every
@@ -17,6 +19,7 @@
 //   bench_lists [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -73,48 +76,112 @@ void writeBytes(const char* name, const std::string& bytes) {
     std::fclose(file);
 }
 
-// The settings of the lists (several travellers, numbers, km, printer codes on)
-// and the selection of all reports of 1996 for the menu choice.
-void selectYear(int choice) {
-    fullPrinterSettings();
-    settings.vatSplit = 0;
+// quib.96 of that many reports, on the disk; its size. The benchmark keeps no copy
+// in memory, so that the child of each run starts small and its peak memory is the
+// work's own.
+std::size_t writeAnnualFile(int reports, const char* name = "quib.96") {
+    std::size_t size = 0;
+    {
+        const std::string file = annualFileOf(reports);
+        writeBytes(name, file);
+        size = file.size();
+    }
+    // The freed memory goes back to the system: a child would otherwise find it
+    // already resident and grow into it unseen.
+    malloc_trim(0);
+    return size;
+}
+
+// A figure of /proc/self/status ("VmRSS", "VmHWM"), in MB.
+double memoryFigureMB(const char* name) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long kilobytes = 0;
+    const std::string format = std::string(name) + ": %ld kB";
+    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, format.c_str(), &kilobytes) == 1) break;
+    if (status != nullptr) std::fclose(status);
+    return double(kilobytes) / 1e3;
+}
+
+// The peak of the resident memory from now on is measured anew.
+void resetPeakMemory() {
+    std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+    if (clear == nullptr) return;
+    std::fputs("5", clear);
+    std::fclose(clear);
+}
+
+// The delivered settings, address header and factors of the package, in the
+// scratch directory and in force: "Druckereinstellung" off, the VAT split on unless
+// `vatSplit` says otherwise. Then the selection of all reports of 1996 for the menu
+// choice.
+void selectYear(int choice, bool vatSplit = true) {
+    for (const char* name : {"quib.cfg", "quib.knd", "quib.fkt"})
+        fs::copy_file(fs::path(QUIB_PACKAGE_DIR) / name, name, fs::copy_options::overwrite_existing);
+    resetSettingsState();
+    readSettingsFile();
+    readHeaderFile();
+    buildMarginText();
+    settings.vatSplit = std::int16_t(vatSplit);
     resetQuibdrpState();
     storeText(listSelection.year, "1996");
     quibdrp.menuChoice = choice;
 }
 
-// Seconds of one headless run of the work with the annual file open for reading.
-double timedRun(const std::string& keys, const std::function<void()>& work) {
+// Seconds of one headless run of the work with the annual file open for reading;
+// the memory the work's process took beyond what it started with, at its peak, goes
+// to the counter "memory_MB" (when the script lets the work return).
+double timedRun(benchmark::State& state, const std::string& keys, const std::function<void()>& work) {
     platform::headless::Options options;
     options.keys = keys;
     options.directory = std::filesystem::current_path().string();
     const auto start = std::chrono::steady_clock::now();
     platform::headless::run(options, [&work] {
+        const double before = memoryFigureMB("VmRSS");
+        resetPeakMemory();
         setReportYear(listSelection.year);
         openAnnualFileForReading();
         work();
+        std::FILE* peak = std::fopen("peak.txt", "w");
+        std::fprintf(peak, "%.1f", memoryFigureMB("VmHWM") - before);
+        std::fclose(peak);
     });
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::FILE* peak = std::fopen("peak.txt", "r");
+    double megabytes = 0;
+    if (peak != nullptr && std::fscanf(peak, "%lf", &megabytes) == 1) state.counters["memory_MB"] = megabytes;
+    if (peak != nullptr) std::fclose(peak);
+    return seconds;
 }
 
-void setFileCounters(benchmark::State& state, const std::string& file) {
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(file.size()));
-    state.counters["file_MB"] = double(file.size()) / 1e6;
+void setFileCounters(benchmark::State& state, std::size_t fileSize) {
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fileSize));
+    state.counters["file_MB"] = double(fileSize) / 1e6;
     state.SetComplexityN(state.range(0));
 }
 
+// quib.96 as the benchmark wrote it in quib.org, on the disk before a work changes it.
+void restoreAnnualFile() {
+    fs::copy_file("quib.org", "quib.96", fs::copy_options::overwrite_existing);
+    const int descriptor = open("quib.96", O_WRONLY);
+    fsync(descriptor);
+    close(descriptor);
+}
+
+// From the confirmation's key to "Sortieren beendet" on the screen and the key that
+// leaves it (the tone is the headless one, which takes no time).
 void sortAnnualFileOf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    writeFactorFile();
-    const std::string file = annualFileOf(int(state.range(0)));
+    const std::size_t fileSize = writeAnnualFile(int(state.range(0)), "quib.org");
     selectYear(9);
     for (auto _ : state) {
-        writeBytes("quib.96", file);
-        state.SetIterationTime(timedRun("j", [] {
+        restoreAnnualFile();
+        state.SetIterationTime(timedRun(state, "j{Enter}", [] {
             if (confirmListWork(9)) sortAnnualFile();
         }));
     }
-    setFileCounters(state, file);
+    setFileCounters(state, fileSize);
 }
 BENCHMARK(sortAnnualFileOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
@@ -122,15 +189,14 @@ BENCHMARK(sortAnnualFileOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime(
 // the whole file is written anew without it.
 void deleteFirstReportOf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    writeFactorFile();
-    const std::string file = annualFileOf(int(state.range(0)));
+    const std::size_t fileSize = writeAnnualFile(int(state.range(0)), "quib.org");
     selectYear(2);
     storeText(listSelection.departureDay, "01.01.");
     for (auto _ : state) {
-        writeBytes("quib.96", file);
-        state.SetIterationTime(timedRun("jj", [] { searchAndAct(2); }));
+        restoreAnnualFile();
+        state.SetIterationTime(timedRun(state, "jj", [] { searchAndAct(2); }));
     }
-    setFileCounters(state, file);
+    setFileCounters(state, fileSize);
 }
 BENCHMARK(deleteFirstReportOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
@@ -138,48 +204,63 @@ BENCHMARK(deleteFirstReportOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTi
 // to the disk.
 void copyAndFsync(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    const std::string file = annualFileOf(int(state.range(0)));
-    writeBytes("quib.96", file);
+    const std::size_t fileSize = writeAnnualFile(int(state.range(0)));
     for (auto _ : state) {
         std::filesystem::copy_file("quib.96", "quib.cpy", std::filesystem::copy_options::overwrite_existing);
         const int descriptor = open("quib.cpy", O_WRONLY);
         fsync(descriptor);
         close(descriptor);
     }
-    setFileCounters(state, file);
+    setFileCounters(state, fileSize);
 }
 BENCHMARK(copyAndFsync)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// Arguments: the number of reports, and 1 for the delivered VAT split, 0 for none.
+// The key goes to the box that asks for the printer to be set by hand (the
+// delivered settings send no printer codes).
 void printYearListOf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    writeFactorFile();
-    const std::string file = annualFileOf(int(state.range(0)));
-    writeBytes("quib.96", file);
-    selectYear(6);
+    const std::size_t fileSize = writeAnnualFile(int(state.range(0)));
+    selectYear(6, state.range(1) != 0);
     for (auto _ : state) {
-        state.SetIterationTime(timedRun("", [] { printList(ListKind::year); }));
+        state.SetIterationTime(timedRun(state, "{Enter}", [] { printList(ListKind::year); }));
+        state.counters["printed_MB"] = double(fs::file_size("lpt1.prn")) / 1e6;
         std::filesystem::remove("lpt1.prn");
     }
-    setFileCounters(state, file);
+    setFileCounters(state, fileSize);
 }
-BENCHMARK(printYearListOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(printYearListOf)
+    ->ArgsProduct({{25000, 50000, 100000}, {1, 0}})
+    ->ArgNames({"reports", "vat_split"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void showYearListOf(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    writeFactorFile();
-    const std::string file = annualFileOf(int(state.range(0)));
-    writeBytes("quib.96", file);
+    const std::size_t fileSize = writeAnnualFile(int(state.range(0)));
     selectYear(8);
-    for (auto _ : state) state.SetIterationTime(timedRun("{Space}", [] { showYearList(); }));
-    setFileCounters(state, file);
+    for (auto _ : state) state.SetIterationTime(timedRun(state, "{Space}", [] { showYearList(); }));
+    setFileCounters(state, fileSize);
 }
 BENCHMARK(showYearListOf)->Arg(25000)->Arg(50000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The peer of the lists: awk summing the stored totals of every record (the line
+// with the end mark starts with "gross^vat").
+void awkSumOfStoredAmounts(benchmark::State& state) {
+    ScratchCurrentDirectory directory;
+    const std::size_t fileSize = writeAnnualFile(int(state.range(0)));
+    const char* command = "LC_ALL=C awk -F'^' 'index($0, \"\\255\") { g += $1; v += $2 } "
+                          "END { printf \"%.2f %.2f\\n\", g, v }' quib.96 > awk.out";
+    for (auto _ : state)
+        if (std::system(command) != 0) state.SkipWithError("awk failed");
+    setFileCounters(state, fileSize);
+}
+BENCHMARK(awkSumOfStoredAmounts)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // The peer of the lists: one sequential read of the annual file.
 void readFileOnce(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    const std::string file = annualFileOf(int(state.range(0)));
-    writeBytes("quib.96", file);
+    const std::size_t fileSize = writeAnnualFile(int(state.range(0)));
     std::string buffer(1 << 16, '\0');
     for (auto _ : state) {
         const int descriptor = open("quib.96", O_RDONLY);
@@ -188,7 +269,7 @@ void readFileOnce(benchmark::State& state) {
         close(descriptor);
         benchmark::DoNotOptimize(total);
     }
-    setFileCounters(state, file);
+    setFileCounters(state, fileSize);
 }
 BENCHMARK(readFileOnce)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
@@ -196,8 +277,7 @@ BENCHMARK(readFileOnce)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kM
 // field reader takes it (CR LF turned into LF on the way).
 void readFileAsText(benchmark::State& state) {
     ScratchCurrentDirectory directory;
-    const std::string file = annualFileOf(int(state.range(0)));
-    writeBytes("quib.96", file);
+    const std::size_t fileSize = writeAnnualFile(int(state.range(0)));
     for (auto _ : state) {
         std::FILE* stream = platform::openDosFile("quib.96", "r");
         std::size_t total = 0;
@@ -205,7 +285,7 @@ void readFileAsText(benchmark::State& state) {
         std::fclose(stream);
         benchmark::DoNotOptimize(total);
     }
-    setFileCounters(state, file);
+    setFileCounters(state, fileSize);
 }
 BENCHMARK(readFileAsText)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
@@ -213,7 +293,7 @@ void headlessRunOnly(benchmark::State& state) {
     ScratchCurrentDirectory directory;
     writeBytes("quib.96", "");
     selectYear(6);
-    for (auto _ : state) state.SetIterationTime(timedRun("", [] {}));
+    for (auto _ : state) state.SetIterationTime(timedRun(state, "", [] {}));
 }
 BENCHMARK(headlessRunOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
 

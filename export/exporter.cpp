@@ -132,13 +132,10 @@ void writeRow(Run& run, const ReportRow& row) {
         if (run.options.expenses) appendCsvExpenses(run.pending, row, run.csv);
         else appendCsvReport(run.pending, row, run.csv);
         break;
-    case ExportFormat::json: {
-        const std::string element = run.options.expenses ? jsonExpenses(row) : jsonReport(row);
-        if (element.empty()) break;
-        run.pending += run.jsonElements++ > 0 ? ",\n" : "\n";
-        run.pending += element;
+    case ExportFormat::json:
+        if (run.options.expenses) appendJsonExpenses(run.pending, row, run.jsonElements);
+        else appendJsonReport(run.pending, row, run.jsonElements);
         break;
-    }
     case ExportFormat::datev: appendDatevBookings(run.pending, run.batch, row, run.accounts); break;
     }
     ++run.exported;

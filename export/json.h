@@ -7,6 +7,8 @@
 
 #include "export/reportrow.h"
 
-// The text of one array element (without separator), indented for reading.
-std::string jsonReport(const ReportRow& row);
-std::string jsonExpenses(const ReportRow& row);  // the expenses, one element each, joined by ",\n"
+// The report (or each of its expenses) appended to `out` as the next element of the
+// array, indented for reading, after ",\n" (or "\n" for the first element); `elements`
+// counts the elements written.
+void appendJsonReport(std::string& out, const ReportRow& row, int& elements);
+void appendJsonExpenses(std::string& out, const ReportRow& row, int& elements);

@@ -114,7 +114,7 @@ void copyAmounts(const TravelReport& r, const ReportFigures& figures, RowDetail 
 
 }  // namespace
 
-bool exportsCurrency(const std::string& year) { return std::stol(year) >= firstYearWithoutRules; }
+bool exportsCurrency(const std::string& year) { return textToInteger(year.c_str()) >= firstYearWithoutRules; }
 
 void fillReportRow(const TravelReport& r, const ReportFigures& figures, int position, RowDetail detail,
                    ReportRow& row) {

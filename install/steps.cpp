@@ -38,13 +38,16 @@ constexpr Step packageSteps[] = {
 
 // Added after the thirteen: the explanations that quibdip shows and prints, the
 // command-line export of annual files with the accounts of its booking batch, and
-// the yearly foreign tables of the rules in force from 2020 on, each when the
-// package has it.
+// the yearly foreign tables of the rules in force from 2020 on and the printing
+// modules that the programs of either build open for PDF printouts and print
+// queues, each when the package has it.
 constexpr Step extensionSteps[] = {
     {"", "quib.erp", ""},
     {"", "quibexport", ""},
     {"", "quib.ktn", ""},
     {"", "quib.a[0-9][0-9]", ""},
+    {"", "libquibpdf.so", ""},
+    {"", "libquibcups.so", ""},
 };
 
 // Runs one step with standard output on the null device, and puts it back after.

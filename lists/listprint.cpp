@@ -3,6 +3,7 @@
 // report, a page change after 53 lines (45 on the first page, below its title), and
 // the totals block with the date, the signature line and the split by VAT rate.
 #include <algorithm>
+#include <cstring>
 
 #include "console/console.h"
 #include "console/cp437.h"
@@ -10,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/report.h"
 #include "core/settings.h"
+#include "lists/linetext.h"
 #include "lists/listrun.h"
 #include "lists/listtotals.h"
 #include "lists/listwork.h"
@@ -127,27 +129,36 @@ void mergeReportVatSplit(const TravelReport& listed) {
     mergeIntoListTable(listRun.vat, split);
 }
 
+// At most `width` characters of a text the user typed, in the printer's character
+// set, padded with blanks to `padTo`.
+template <std::size_t N>
+void addTyped(LineText& line, const char (&text)[N], std::size_t width, std::size_t padTo = 0) {
+    char converted[N] = {};
+    std::memcpy(converted, text, strnlen(text, std::min(width, N - 1)));
+    toPrinterCharset(converted);
+    line.add(converted);
+    const std::size_t length = strlen(converted);
+    if (length < padTo) line.addBlanks(padTo - length);
+}
+
+// The line of the report, assembled and printed in one piece.
 void printListLine(const TravelReport& listed) {
-    if (settings.reportNumbers) printFormatted("%4i", int(textToInteger(listed.number)));
-    else printBlanks(4);
-    printText("  ");
-    printText(listed.stretches[0].startDate);
-    printText(germanDates() ? " " : "  ");
-    char destination[61];
-    std::snprintf(destination, sizeof destination, "%-60.60s", listed.destination);
-    printTyped(destination);
-    printFormatted("  %8.2f %8.2f", listedGross(listed), listedVat(listed));
-    if (settings.routeAndMileage) printFormatted("  %6d", wholeDrivenKm(listed));
-    else printBlanks(6);
+    LineText line;
+    addNumberColumn(line, listed);
+    line.add("  ");
+    line.add(listed.stretches[0].startDate);
+    line.add(germanDates() ? " " : "  ");
+    addTyped(line, listed.destination, 60, 60);
+    line.add("  ");
+    addTotalColumns(line, listed);
+    addKmColumn(line, listed, settings.routeAndMileage ? 2 : 0);
     if (nameColumnsShown()) {
-        char name[12], department[10];
-        std::snprintf(name, sizeof name, "%.11s", listed.travellerName);
-        std::snprintf(department, sizeof department, "%.9s", listed.department);
-        printText("   ");
-        printTyped(name);
-        printText("  ");
-        printTyped(department);
+        line.add("   ");
+        addTyped(line, listed.travellerName, 11);
+        line.add("  ");
+        addTyped(line, listed.department, 9);
     }
+    printText(line.view());
     if (settings.vatSplit) mergeReportVatSplit(listed);
     printLine();
     if (++listRun.page.lineCount == pageLines) printNextPageHead();

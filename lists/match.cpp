@@ -6,6 +6,7 @@
 
 #include "console/cp437.h"
 #include "core/numbers.h"
+#include "core/recordtext.h"
 #include "core/report.h"
 #include "core/settings.h"
 #include "lists/state.h"
@@ -53,14 +54,17 @@ bool fitsChoice() {
 
 }  // namespace
 
+// A sound record is taken in one scan; any other is read field by field.
 MatchResult readNextMatch(int count) {
     if (fieldFileAtEnd()) return MatchResult::endOfFile;
-    report = TravelReport{};
-    readField(report.year);
-    // A line end after the last end mark is no record.
-    if (report.year[0] == '\0' && fieldFileAtEnd()) return MatchResult::endOfFile;
-    // A record cut off by the end of the file keeps what it has: the rest stays empty.
-    readRecordBody(report, ReadByCaller::year, BlankFields::padded);
+    if (!readBufferedRecord(report)) {
+        report = TravelReport{};
+        readField(report.year);
+        // A line end after the last end mark is no record.
+        if (report.year[0] == '\0' && fieldFileAtEnd()) return MatchResult::endOfFile;
+        // A record cut off by the end of the file keeps what it has: the rest stays empty.
+        readRecordBody(report, ReadByCaller::year, BlankFields::padded);
+    }
     quibdrp.recordPosition += count;
     if (!fitsDateForm()) abortForDateForm();
     if (quibdrp.perTravellerFilter && !isTravellerWanted()) return MatchResult::noMatch;

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/sharing.h"
 #include "files/dosfile.h"
+#include "lists/linetext.h"
 #include "lists/listrun.h"
 #include "lists/listwork.h"
 #include "lists/match.h"
@@ -24,14 +25,25 @@ constexpr int listSlot = 1;  // slot 0 holds the annual file being read
 constexpr int viewerLines = 18;
 constexpr int viewerFirstRow = 4;
 
+// The three lines of the report, assembled and written in one piece.
 void writeReportLines(std::FILE* file, const TravelReport& listed) {
-    if (settings.reportNumbers) std::fprintf(file, "%4i", int(textToInteger(listed.number)));
-    else std::fputs("    ", file);
-    std::fprintf(file, "  %s  %8.2f %8.2f", listed.stretches[0].startDate, listedGross(listed), listedVat(listed));
-    if (settings.routeAndMileage) std::fprintf(file, " %6d", wholeDrivenKm(listed));
-    else std::fputs("       ", file);
-    if (nameColumnsShown()) std::fprintf(file, "  %.11s  %.9s", listed.travellerName, listed.department);
-    std::fprintf(file, "\n%s\n\n", listed.destination);
+    LineText lines;
+    addNumberColumn(lines, listed);
+    lines.add("  ");
+    lines.add(listed.stretches[0].startDate);
+    lines.add("  ");
+    addTotalColumns(lines, listed);
+    addKmColumn(lines, listed, 1);
+    if (nameColumnsShown()) {
+        lines.add("  ");
+        lines.addField(listed.travellerName, 11);
+        lines.add("  ");
+        lines.addField(listed.department, 9);
+    }
+    lines.add("\n");
+    lines.add(listed.destination);
+    lines.add("\n\n");
+    std::fwrite(lines.text, 1, lines.length, file);
 }
 
 void writeList(std::FILE* file) {

@@ -1,4 +1,4 @@
-// Sorting the annual file by departure day: the whole file read into memory, its
+// Sorting the annual file by departure day: the whole file mapped into memory, its
 // records handed in day order to quib.tmp (created fresh, written in large pieces
 // and flushed to the disk), and quib.tmp made the annual file with the previous one
 // kept as quib.sav, all under the exclusive lock of the annual files. While the
@@ -12,7 +12,6 @@
 #include "console/cp437.h"
 #include "core/settings.h"
 #include "core/sharing.h"
-#include "core/wholefile.h"
 #include "files/dosfile.h"
 #include "lists/listwork.h"
 #include "lists/rewrite.h"
@@ -51,21 +50,11 @@ void takeSortedBytes(const char* bytes, std::size_t length) {
     sorted.used += length;
 }
 
-// The annual file's bytes as stored, in a block of their own; nullptr when the
-// file cannot be read or there is no memory for it.
-char* readAnnualFile(std::size_t& length, bool& memoryMissing) {
+// The annual file's bytes as stored, mapped.
+platform::MappedFile mapAnnualFile() {
     char name[10];
     dataFileName(reportYear.extension, name);
-    std::FILE* file = platform::openDosFile(name, "rb");
-    if (file == nullptr) return nullptr;
-    char* block = readWholeFile(file, length);
-    memoryMissing = block == nullptr;
-    if (block != nullptr && std::ferror(file)) {
-        std::free(block);
-        block = nullptr;
-    }
-    std::fclose(file);
-    return block;
+    return platform::mapFile(name);
 }
 
 // Ends quib.tmp: the last piece written, everything on the disk. False when that
@@ -121,12 +110,10 @@ SortResult writeSortedFile(const char* input, std::size_t length) {
 // The file read, sorted into quib.tmp and replaced, all under the exclusive lock:
 // nothing another program appends or changes meanwhile can be lost by the rename.
 SortResult sortUnderLock() {
-    std::size_t length = 0;
-    bool memoryMissing = false;
-    char* input = readAnnualFile(length, memoryMissing);
-    if (input == nullptr) return {memoryMissing ? SortEnd::noMemory : SortEnd::noFile};
-    const SortResult result = writeSortedFile(input, length);
-    std::free(input);
+    platform::MappedFile input = mapAnnualFile();
+    if (!input.mapped) return {input.missing ? SortEnd::noFile : SortEnd::noMemory};
+    const SortResult result = writeSortedFile(input.bytes, input.length);
+    platform::unmapFile(input);
     if (result.end == SortEnd::sorted) replaceAnnualFile();
     return result;
 }

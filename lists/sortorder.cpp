@@ -1,6 +1,7 @@
-// The records of an annual file put into the order of their departure days with one
-// pass over the file and a stable counting sort by day: the result of comparing
-// every record with every day of the year, in time linear in the file size.
+// The records of an annual file put into the order of their departure days with a
+// stable counting sort by day: the result of comparing every record with every day
+// of the year, in time linear in the file size, with an index of one position a
+// record (the records' bytes stay where they are).
 #include "lists/sortorder.h"
 
 #include <algorithm>
@@ -57,31 +58,24 @@ int dayOfRecord(const DayTable& table, std::string_view record) {
     return found != end && std::strcmp(found->text, date) == 0 ? found->day : 0;
 }
 
-struct RecordSpan {
-    std::size_t start = 0;
-    std::size_t length = 0;
-    int bucket = 0;  // the day, or lastDay + 1 for a record of no day
-};
-
-std::size_t countRecords(const char* input, std::size_t length) {
-    std::size_t count = 0;
-    for (const char* at = input; at < input + length; ++count) {
-        const void* mark = std::memchr(at, recordTerminator, std::size_t(input + length - at));
-        at = mark ? static_cast<const char*>(mark) + 1 : input + length;
-    }
-    return count;
+// The end of the record that starts at `start`: the byte after its end mark, or the
+// end of the input for a last record without one.
+std::size_t recordEnd(const char* input, std::size_t length, std::size_t start) {
+    const void* mark = std::memchr(input + start, recordTerminator, length - start);
+    return mark ? std::size_t(static_cast<const char*>(mark) - input) + 1 : length;
 }
 
-// Each record from its first byte to its end mark, with the bucket it goes into.
-void findRecords(const DayTable& table, const char* input, std::size_t length, RecordSpan* spans) {
-    std::size_t start = 0, index = 0;
-    while (start < length) {
-        const void* mark = std::memchr(input + start, recordTerminator, length - start);
-        const std::size_t end = mark ? std::size_t(static_cast<const char*>(mark) - input) + 1 : length;
+// Calls take(start, bucket) for each record in file order; the bucket is its day, or
+// lastDay + 1 for a record of no day.
+template <class Take>
+void forEachRecord(const DayTable& table, const char* input, std::size_t length, Take take) {
+    for (std::size_t start = 0; start < length;) {
+        const std::size_t end = recordEnd(input, length, start);
         // A record cut off without its end mark stays last: anywhere else it would
         // run into the record after it.
-        const int day = mark ? dayOfRecord(table, std::string_view(input + start, end - start)) : 0;
-        spans[index++] = {start, end - start, day != 0 ? day : table.lastDay + 1};
+        const bool whole = input[end - 1] == recordTerminator;
+        const int day = whole ? dayOfRecord(table, std::string_view(input + start, end - start)) : 0;
+        take(start, std::size_t(day != 0 ? day : table.lastDay + 1));
         start = end;
     }
 }
@@ -90,21 +84,26 @@ void findRecords(const DayTable& table, const char* input, std::size_t length, R
 // entry for the end of the last bucket.
 using BucketStarts = std::array<std::size_t, maxDays + 3>;
 
-BucketStarts placeInOrder(const RecordSpan* spans, std::size_t count, std::size_t* order) {
+BucketStarts countBuckets(const DayTable& table, const char* input, std::size_t length) {
     BucketStarts starts{};
-    for (std::size_t i = 0; i < count; ++i) ++starts[std::size_t(spans[i].bucket) + 1];
+    forEachRecord(table, input, length, [&starts](std::size_t, std::size_t bucket) { ++starts[bucket + 1]; });
     for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
-    BucketStarts next = starts;
-    for (std::size_t i = 0; i < count; ++i) order[next[std::size_t(spans[i].bucket)]++] = i;
     return starts;
 }
 
+// The start of every record, in sorted order: the whole index of the sort.
+void placeInOrder(const DayTable& table, const char* input, std::size_t length, const BucketStarts& starts,
+                  std::size_t* order) {
+    BucketStarts next = starts;
+    forEachRecord(table, input, length, [&](std::size_t start, std::size_t bucket) { order[next[bucket]++] = start; });
+}
+
 // The records day by day to the output, the records of no day last.
-void putInOrder(const char* input, const RecordSpan* spans, const std::size_t* order, const BucketStarts& starts,
+void putInOrder(const char* input, std::size_t length, const std::size_t* order, const BucketStarts& starts,
                 int lastDay, SortOutput output, SortDayDone dayDone) {
     for (int bucket = 1; bucket <= lastDay + 1; ++bucket) {
         for (std::size_t k = starts[std::size_t(bucket)]; k < starts[std::size_t(bucket) + 1]; ++k)
-            output(input + spans[order[k]].start, spans[order[k]].length);
+            output(input + order[k], recordEnd(input, length, order[k]) - order[k]);
         if (bucket <= lastDay && dayDone != nullptr) dayDone(bucket, lastDay);
     }
 }
@@ -115,18 +114,15 @@ SortOutcome sortRecords(const char* input, std::size_t length, SortOutput output
     SortOutcome outcome;
     DayTable table;
     buildDayTable(table);
-    const std::size_t count = countRecords(input, length);
-    auto* spans = static_cast<RecordSpan*>(std::malloc((count + 1) * sizeof(RecordSpan)));
-    auto* order = static_cast<std::size_t*>(std::malloc((count + 1) * sizeof(std::size_t)));
-    outcome.memoryMissing = spans == nullptr || order == nullptr;
+    const BucketStarts starts = countBuckets(table, input, length);
+    auto* order = static_cast<std::size_t*>(std::malloc((starts.back() + 1) * sizeof(std::size_t)));
+    outcome.memoryMissing = order == nullptr;
     if (!outcome.memoryMissing) {
-        findRecords(table, input, length, spans);
-        const BucketStarts starts = placeInOrder(spans, count, order);
-        putInOrder(input, spans, order, starts, table.lastDay, output, dayDone);
+        placeInOrder(table, input, length, starts, order);
+        putInOrder(input, length, order, starts, table.lastDay, output, dayDone);
         const auto noDay = std::size_t(table.lastDay + 1);
         outcome.unmatched = long(starts[noDay + 1] - starts[noDay]);
     }
-    std::free(spans);
     std::free(order);
     return outcome;
 }

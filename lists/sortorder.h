@@ -13,7 +13,7 @@ using SortDayDone = void (*)(int day, int lastDay);
 using SortOutput = void (*)(const char* bytes, std::size_t length);
 
 struct SortOutcome {
-    bool memoryMissing = false;  // no room for the index of the records
+    bool memoryMissing = false;  // no room for the index of the records (8 bytes a record)
     long unmatched = 0;          // records placed after the sorted ones
 };
 

@@ -30,6 +30,9 @@ LAYERS = {
     "platform/terminal": ("terminal", ["console"]),
     "platform/files": ("files", ["console"]),
     "platform/printing": ("printing", ["console", "files"]),
+    # The printing modules, opened by platform/printing when a rendering route needs
+    # them: their headers and those of the layer they serve are both "printing/".
+    "platform/printing/module": ("printing", ["console", "files"]),
     "common/core": ("core", ["console", "files"]),
     "common/ui": ("ui", ["console", "files", "core"]),
     "common/printouts": ("printouts", ["console", "files", "printing", "core", "ui"]),

@@ -3,9 +3,11 @@
 // in the general conversion of the annual file.
 #include "core/numbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,4 +125,125 @@ std::string formatGeneral(double value, int digits) {
     return mantissa + buffer;
 }
 
-double reduceToDigits(double value, int digits) { return textToDouble(formatGeneral(value, digits).c_str()); }
+namespace {
+
+constexpr std::uint64_t powersOfFive[] = {1ull,           5ull,            25ull,           125ull,
+                                          625ull,         3125ull,         15625ull,        78125ull,
+                                          390625ull,      1953125ull,      9765625ull,      48828125ull,
+                                          244140625ull,   1220703125ull,   6103515625ull,   30517578125ull,
+                                          152587890625ull, 762939453125ull};
+constexpr double exactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+constexpr int highestPower = 17;
+
+// `magnitude` (finite, not negative) times 10^n (0 to 17), rounded to the nearest
+// whole number, a tie to the even one: exactly, the product of the 53-bit mantissa
+// and 5^n taken in 128 bits. False when the result does not fit in 63 bits.
+bool scaledAndRounded(double magnitude, int n, std::uint64_t& rounded) {
+    // magnitude = mantissa * 2^exponent, from the bits of the double.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = int(bits >> 52) & 0x7FF;
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t(1) << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075;
+    const unsigned __int128 product = (unsigned __int128)mantissa * powersOfFive[n];
+    const int shift = -exponent - n;  // the product times 2^-shift is the scaled value
+    if (shift <= 0) {
+        if (product == 0) return rounded = 0, true;
+        if (-shift >= 63 || product >> (63 + shift) != 0) return false;
+        rounded = std::uint64_t(product << -shift);
+        return true;
+    }
+    if (shift >= 127) return rounded = 0, true;  // far below one half
+    const unsigned __int128 whole = product >> shift;
+    const unsigned __int128 rest = product - (whole << shift), half = (unsigned __int128)1 << (shift - 1);
+    const unsigned __int128 result = whole + (rest > half || (rest == half && (whole & 1) != 0) ? 1 : 0);
+    if (result >> 63 != 0) return false;
+    rounded = std::uint64_t(result);
+    return true;
+}
+
+// The power of ten E with 10^E <= magnitude < 10^(E+1), for magnitudes from 1 to
+// below 10^17; -1 for any other.
+int decimalExponent(double magnitude) {
+    if (!(magnitude >= 1.0) || magnitude >= exactPowersOfTen[highestPower]) return -1;
+    int exponent = 0;
+    while (magnitude >= exactPowersOfTen[exponent + 1]) ++exponent;
+    return exponent;
+}
+
+}  // namespace
+
+// formatGeneral rounds to `digits` significant digits, in either notation at the same
+// place, and its text reads back as the value of those digits. For the usual values
+// that value is found exactly without a text: the digits as a whole number divided
+// by an exact power of ten, which is the correctly rounded value the reading gives.
+double reduceToDigits(double value, int digits) {
+    digits = digits < 1 ? 1 : digits > 17 ? 17 : digits;
+    if (value == 0.0 || !std::isfinite(value)) return 0.0;
+    const double magnitude = std::fabs(value);
+    const int exponent = decimalExponent(magnitude);
+    const int decimals = digits - 1 - exponent;
+    std::uint64_t scaled = 0;
+    if (exponent >= 0 && decimals >= 0 && scaledAndRounded(magnitude, decimals, scaled) && scaled < (1ull << 53)) {
+        const double reduced = double(scaled) / exactPowersOfTen[decimals];
+        return std::signbit(value) ? -reduced : reduced;
+    }
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
+    double reduced = 0.0;
+    std::from_chars(text, written.ptr, reduced);
+    return reduced;
+}
+
+namespace {
+
+// Moves the `length` bytes at `out` right so that they fill `width`, blanks before.
+std::size_t padLeft(char* out, std::size_t length, int width) {
+    if (width <= 0 || length >= std::size_t(width)) return length;
+    const std::size_t blanks = std::size_t(width) - length;
+    std::memmove(out + blanks, out, length);
+    std::memset(out, ' ', blanks);
+    return std::size_t(width);
+}
+
+// Writes `sign` (or nothing for 0) and the digits of `scaled` with a decimal point
+// before the last `decimals` of them (a zero before the point at least), right
+// aligned in `width`; returns the length.
+std::size_t writeScaled(char* out, char sign, std::uint64_t scaled, int decimals, int width) {
+    char text[32];
+    char* start = text + sizeof text;
+    for (int place = 0; place < decimals; ++place, scaled /= 10) *--start = char('0' + scaled % 10);
+    if (decimals > 0) *--start = '.';
+    do *--start = char('0' + scaled % 10);
+    while ((scaled /= 10) != 0);
+    if (sign != 0) *--start = sign;
+    const auto length = std::size_t(text + sizeof text - start);
+    const std::size_t blanks = width > 0 && std::size_t(width) > length ? std::size_t(width) - length : 0;
+    for (std::size_t i = 0; i < blanks; ++i) out[i] = ' ';
+    std::memcpy(out + blanks, start, length);
+    return blanks + length;
+}
+
+}  // namespace
+
+// printf rounds the exact binary value to the decimals, a tie to the even digit,
+// keeps the sign of a value that rounds to 0 (and of -0) and writes "nan" and
+// "inf"; the scaled whole number gives the same digits for the usual values,
+// to_chars for all others.
+std::size_t fixedText(char* out, double value, int width, int decimals, bool blankBeforePlus) {
+    decimals = decimals < 0 ? 0 : decimals > highestPower ? highestPower : decimals;
+    width = width > 64 ? 64 : width;
+    std::uint64_t scaled = 0;
+    if (std::isfinite(value) && scaledAndRounded(std::fabs(value), decimals, scaled))
+        return writeScaled(out, std::signbit(value) ? '-' : blankBeforePlus ? ' ' : 0, scaled, decimals, width);
+    char* at = out;
+    if (blankBeforePlus && !std::signbit(value)) *at++ = ' ';
+    const auto written = std::to_chars(at, out + fixedTextRoom, value, std::chars_format::fixed, decimals);
+    return padLeft(out, std::size_t(written.ptr - out), width);
+}
+
+std::size_t wholeText(char* out, long value, int width) {
+    const auto written = std::to_chars(out, out + 24, value);
+    return padLeft(out, std::size_t(written.ptr - out), width > 31 ? 31 : width);
+}

@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/datafiles.h"
 #include "core/numbers.h"
 #include "core/recordform.h"
 #include "files/bytemarks.h"
+#include "files/dosfile.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ FieldScanner scannerOn(std::string_view text) {
 }
 
 // Where the field that starts at s.pos ends: the next marked byte, or the text's end.
-std::size_t nextFieldEnd(FieldScanner& s) {
+[[gnu::always_inline]] inline std::size_t nextFieldEnd(FieldScanner& s) {
     while (s.ends == 0) {
         if (s.block + platform::markedBlockSize >= s.text.size()) return s.text.size();
         s.block += platform::markedBlockSize;
@@ -59,7 +61,7 @@ std::size_t nextFieldEnd(FieldScanner& s) {
 
 // Copies n bytes, the short fields of a record without a call: two overlapping
 // moves of sixteen, eight, four or one bytes cover any length up to 32.
-void copyBytes(char* to, const char* from, std::size_t n) {
+[[gnu::always_inline]] inline void copyBytes(char* to, const char* from, std::size_t n) {
     if (n > 32) {
         std::memcpy(to, from, n);
     } else if (n >= 16) {
@@ -97,8 +99,9 @@ bool failAt(FieldScanner& scanner, RecordFault fault, std::size_t start) {
 }
 
 // Reads the next field into the buffer; false when it is not ended by `expected`
-// (a CR ends a line as LF does).
-bool takeField(FieldScanner& s, std::span<char> buffer, char expected) {
+// (a CR ends a line as LF does). Inlined into the loop over the fields, so that the
+// scanner stays in registers from field to field.
+[[gnu::always_inline]] inline bool takeField(FieldScanner& s, std::span<char> buffer, char expected) {
     ++s.field;
     const std::size_t pos = nextFieldEnd(s);
     const std::size_t length = pos - s.pos;
@@ -173,6 +176,19 @@ RecordReading readRecordText(std::string_view text, TravelReport& r) {
     if (good) return {.lineEnds = scanner.lineEnds};
     scanner.reading.lineEnds = long(std::count(text.begin(), text.end(), lineEnd));
     return scanner.reading;
+}
+
+// Every byte that ends a field of readField ends one here too, and a sound record
+// leaves no field cut or out of place, so both readers fill in the same fields.
+bool readBufferedRecord(TravelReport& r) {
+    std::FILE* file = openFiles.slot[0];
+    if (file == nullptr) return false;
+    const std::string_view ahead = platform::bufferedBytes(file);
+    const std::size_t end = ahead.find(recordTerminator);
+    if (end == std::string_view::npos || readRecordText(ahead.substr(0, end + 1), r).fault != RecordFault::none)
+        return false;
+    platform::takeBufferedBytes(file, end + 1);
+    return true;
 }
 
 namespace {

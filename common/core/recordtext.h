@@ -31,6 +31,14 @@ inline constexpr int recordFieldCount = 113;
 // tells the first fault; fields before it are filled in.
 RecordReading readRecordText(std::string_view text, TravelReport& r);
 
+// The record that starts where the file in slot 0 stands, read with the scan of
+// readRecordText when the stream has all of it read ahead and it is sound: then the
+// report holds what readField and readRecordBody (blank fields padded) would have
+// read, and the stream stands after its end mark. False otherwise, with nothing
+// taken from the stream: the caller reads the record field by field, as a damaged
+// one must be read.
+bool readBufferedRecord(TravelReport& r);
+
 // The German name of field 1 to 113 of a record, for messages ("Rückkehrdatum",
 // "Betrag Ausgabe 3"), in UTF-8.
 std::string recordFieldName(int field);

@@ -34,6 +34,14 @@ std::string queueStateLine(int port) {
     return "Warteschlange " + platform::printerRouteLabel(port).substr(0, nameRoom) + ": " + std::string(state);
 }
 
+// What keeps the port from printing, where it can be named: the printing module or
+// library its rendering route lacks, else the state of its print queue.
+std::string readyProblem(int port) {
+    if (port < 0 || port > 2) return {};
+    const std::string missing = platform::printerProblem(port);
+    return missing.empty() ? queueStateLine(port) : missing;
+}
+
 }  // namespace
 
 int waitPrinterReady() {
@@ -43,7 +51,7 @@ int waitPrinterReady() {
         // A port name other than LPT1 to LPT3 names no printer: it is never ready.
         const bool ioError = port < 0 || port > 2 || (platform::printerStatus(port) & 8) != 0;
         if (!ioError) return 0;
-        drawMessageBox("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, queueStateLine(port),
+        drawMessageBox("Drucker bereit machen, Taste drücken, ESC bricht ab"_cp, readyProblem(port),
                        MessagePlace::top, shortErrorTone);
         getKey();
         clearMessage();

@@ -4,7 +4,10 @@
 // year or month list.
 #include "printouts/printout.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "core/calendar.h"
@@ -61,15 +64,20 @@ void dropZeroNets(VatSplit& split) {
 // The number in the first 5 characters of a line: its rate as printed.
 double printedRate(const char* line) {
     char rate[6] = {};
-    std::snprintf(rate, sizeof rate, "%.5s", line);
+    std::memcpy(rate, line, strnlen(line, 5));
     return textToDouble(rate);
 }
 
-// Ascending by printed rate; lines of the same rate keep their order.
+// Ascending by printed rate; lines of the same rate keep their order. Each line's
+// rate is read once.
 void sortLines(VatSplit& split) {
+    double rates[slotCount];
+    for (int i = 0; i < split.count; ++i) rates[i] = printedRate(split.lines[i]);
     for (int i = 1; i < split.count; ++i) {
-        for (int j = i; j > 0 && printedRate(split.lines[j - 1]) > printedRate(split.lines[j]); --j)
+        for (int j = i; j > 0 && rates[j - 1] > rates[j]; --j) {
             std::swap(split.lines[j], split.lines[j - 1]);
+            std::swap(rates[j], rates[j - 1]);
+        }
     }
 }
 
@@ -108,6 +116,26 @@ void printTable(const VatSplit& split) {
     printLine();
 }
 
+// The line "%5.2f%%:  % 9.2f DM % 9.2f DM" of rate, gross and net, cut to the room
+// of a line as snprintf would cut it; " EUR" takes the place of " DM " without
+// moving the net column.
+void buildLine(char (&line)[vatSplitLineWidth + 1], double rate, double gross, double net, bool euro) {
+    char text[3 * fixedTextRoom + 16];
+    std::size_t length = fixedText(text, rate, 5, 2);
+    const auto append = [&](std::string_view part) {
+        std::memcpy(text + length, part.data(), part.size());
+        length += part.size();
+    };
+    append("%:  ");
+    length += fixedText(text + length, gross, 9, 2, true);
+    append(euro ? " EUR" : " DM ");
+    length += fixedText(text + length, net, 9, 2, true);
+    append(euro ? " EUR" : " DM");
+    length = std::min(length, sizeof line - 1);
+    std::memcpy(line, text, length);
+    line[length] = '\0';
+}
+
 }  // namespace
 
 void buildVatSplitLines(VatSplit& split) {
@@ -115,11 +143,8 @@ void buildVatSplitLines(VatSplit& split) {
     for (int slot = 0; slot < split.count; ++slot) {
         const double rate = split.rate[slot];
         const double net = split.net[slot];
-        // " EUR" takes the place of " DM " without moving the net column.
-        std::snprintf(split.lines[slot], sizeof split.lines[slot],
-                      split.euro ? "%5.2f%%:  % 9.2f EUR% 9.2f EUR" : "%5.2f%%:  % 9.2f DM % 9.2f DM",
-                      reduceToDigits(rate, 5), reduceToDigits((rate + 100.0) * net * 0.01, 8),
-                      reduceToDigits(net, 8));
+        buildLine(split.lines[slot], reduceToDigits(rate, 5), reduceToDigits((rate + 100.0) * net * 0.01, 8),
+                  reduceToDigits(net, 8), split.euro);
     }
     sortLines(split);
 }

@@ -1,6 +1,7 @@
-// The text viewer: a whole text file in memory with a table of its line starts,
-// paged through in the text area with Page up/down and the cursor keys until space
-// or Esc.
+// The text viewer: a text file paged through in the text area with Page up/down and
+// the cursor keys until space or Esc. The file is read once for a table of its line
+// starts and stays open; the lines on the screen are read from it as they are shown,
+// so that a long file (the year list of a large annual file) is never held whole.
 #include "ui/help.h"
 
 #include <algorithm>
@@ -12,38 +13,54 @@
 
 #include "console/cp437.h"
 #include "core/settings.h"
-#include "core/wholefile.h"
+#include "files/dosfile.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
 namespace {
 
 constexpr int displayWidth = 73;
+constexpr std::size_t indexBlockSize = std::size_t(1) << 16;
 
 struct ViewedFile {
-    char* text = nullptr;
-    std::size_t length = 0;
+    std::FILE* file = nullptr;
     std::size_t* lineStarts = nullptr;  // every line of the file, however many
     int lineCount = 0;
+    std::size_t room = 0;               // entries the table has room for
 };
+
+// False when the table cannot grow.
+bool addLineStart(ViewedFile& file, std::size_t start) {
+    if (file.lineCount == INT_MAX) return true;
+    if (std::size_t(file.lineCount) == file.room) {
+        const std::size_t room = file.room == 0 ? 1024 : file.room * 2;
+        auto* larger = static_cast<std::size_t*>(std::realloc(file.lineStarts, room * sizeof(std::size_t)));
+        if (larger == nullptr) return false;
+        file.lineStarts = larger;
+        file.room = room;
+    }
+    file.lineStarts[file.lineCount++] = start;
+    return true;
+}
 
 // Line 0 starts at the beginning and every line feed starts another; the number of
 // lines is the number of line feeds, so a last line without one is not counted (and
 // not shown), as the printout of the same file leaves it out. False when there is
 // no memory for the table.
 bool indexLines(ViewedFile& file) {
-    const std::size_t lineFeeds = std::size_t(std::count(file.text, file.text + file.length, '\n'));
-    const std::size_t lines = std::min(lineFeeds, std::size_t(INT_MAX));
-    // One entry more, so that an empty file asks for room too.
-    file.lineStarts = static_cast<std::size_t*>(std::malloc((lines + 1) * sizeof(std::size_t)));
-    if (file.lineStarts == nullptr) return false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < file.length && std::size_t(file.lineCount) < lines; ++i) {
-        if (file.text[i] != '\n') continue;
-        file.lineStarts[file.lineCount++] = start;
-        start = i + 1;
+    char* block = static_cast<char*>(std::malloc(indexBlockSize));
+    bool indexed = block != nullptr;
+    std::size_t offset = 0, start = 0;
+    for (std::size_t got; indexed && (got = std::fread(block, 1, indexBlockSize, file.file)) > 0; offset += got) {
+        for (const char* at = block; indexed; ++at) {
+            at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(block + got - at)));
+            if (at == nullptr) break;
+            indexed = addLineStart(file, start);
+            start = offset + std::size_t(at - block) + 1;
+        }
     }
-    return true;
+    std::free(block);
+    return indexed;
 }
 
 // One display line: the line's bytes up to its line end, "_" and form feeds as
@@ -52,8 +69,10 @@ bool indexLines(ViewedFile& file) {
 void buildDisplayLine(const ViewedFile& file, int line, char (&display)[displayWidth + 1]) {
     std::memset(display, ' ', displayWidth);
     display[displayWidth] = '\0';
-    const char* byte = file.text + file.lineStarts[line];
-    const char* end = file.text + file.length;
+    char bytes[displayWidth];
+    const std::size_t length = platform::readBytesAt(file.file, (long long)file.lineStarts[line], bytes, sizeof bytes);
+    const char* byte = bytes;
+    const char* end = bytes + length;
     for (int place = 0; place < displayWidth && byte < end && *byte != '\r' && *byte != '\n'; ++place, ++byte) {
         if (*byte == '_' || *byte == '\f') continue;
         display[place] = *byte;
@@ -91,10 +110,10 @@ void viewTextFile(int lines, int firstRow) {
     clearPromptLine();
     putText(23, 10, "Mit Bild↑, Bild↓, ↑ und ↓ blättern, Leertaste beendet"_cp, colours.prompt);
     ViewedFile file;
-    file.text = readWholeFile(openFiles.slot[0], file.length);
-    closeDataFile(0);
-    if (file.text == nullptr || !indexLines(file)) {
-        std::free(file.text);
+    file.file = openFiles.slot[0];
+    if (file.file == nullptr || !indexLines(file)) {
+        std::free(file.lineStarts);
+        closeDataFile(0);
         showMessage("Nicht genügend Speicher"_cp, MessagePlace::bottom);
         return;
     }
@@ -107,5 +126,5 @@ void viewTextFile(int lines, int firstRow) {
         if (keyState.lastKey == key::space) break;
     }
     std::free(file.lineStarts);
-    std::free(file.text);
+    closeDataFile(0);
 }

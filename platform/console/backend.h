@@ -32,6 +32,10 @@ bool writeFully(int descriptor, std::string_view bytes);
 // critical errors of old. descriptors.cpp
 bool isDeviceError(int error);
 
+// The directory of the running program file, "" when the system does not say: where
+// the next program and the printing modules are found. processes.cpp
+std::string programDirectory();
+
 // ---- files held in memory (memoryfiles.cpp, see holdFileInMemory) ----------------
 
 namespace memoryfiles {

@@ -17,9 +17,6 @@
 
 namespace platform {
 
-namespace {
-
-// The directory of the running program file, "" when the system does not say.
 std::string programDirectory() {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -28,6 +25,8 @@ std::string programDirectory() {
     const std::size_t slash = file.rfind('/');
     return slash == std::string::npos ? std::string() : file.substr(0, slash);
 }
+
+namespace {
 
 // $SHELL when it names an executable file by its full path, else /bin/sh.
 std::string shellPath() {

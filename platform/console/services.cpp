@@ -62,6 +62,13 @@ bool kernelTone(int frequencyHz, int durationMs) {
     return false;
 }
 
+// Sleeps without a busy loop, a signal's interruption included.
+void pause(unsigned milliseconds) {
+    timespec left{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000L};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 std::tm localNow() {
@@ -73,13 +80,15 @@ std::tm localNow() {
 }
 
 void playTone(int frequencyHz, int durationMs) {
+    // What the program drew before the tone is seen while the tone sounds.
+    presentScreen();
     if (headless::active()) {
         headless::recordEvent("tone " + std::to_string(frequencyHz) + " " + std::to_string(durationMs));
         return;
     }
     if (!kernelTone(frequencyHz, durationMs)) ringBell();
     // The tone takes its time either way, so that the program's pace stays the same.
-    if (durationMs > 0) sleepMs(unsigned(durationMs));
+    if (durationMs > 0) pause(unsigned(durationMs));
 }
 
 void ringBell() {
@@ -92,12 +101,13 @@ void ringBell() {
     }
 }
 
-// In a headless run time stands still: the clock is fixed and a delay is over at once.
+// The screen is brought up to date first: the program waits with what it drew in
+// view. In a headless run time stands still: the clock is fixed and a delay is over
+// at once.
 void sleepMs(unsigned milliseconds) {
+    presentScreen();
     if (headless::active()) return;
-    timespec left{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    pause(milliseconds);
 }
 
 void installCriticalErrorHandler(CriticalErrorHandler handler) {

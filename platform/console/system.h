@@ -16,11 +16,12 @@ std::tm localNow();
 
 // ---- sound -------------------------------------------------------------------
 
-// A tone on the loudspeaker: the kernel tone on a Linux console, else the bell.
+// A tone on the loudspeaker: the kernel tone on a Linux console, else the bell. The
+// call lasts as long as the tone; the screen is brought up to date before it.
 void playTone(int frequencyHz, int durationMs);
 // The bell character written to standard output (the terminal's bell).
 void ringBell();
-// Sleeps the given milliseconds (no busy loop).
+// Sleeps the given milliseconds (no busy loop), the screen brought up to date first.
 void sleepMs(unsigned milliseconds);
 
 // ---- events --------------------------------------------------------------------

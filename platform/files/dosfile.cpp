@@ -6,24 +6,29 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "console/backend.h"
 #include "console/system.h"
+#include "files/bytemarks.h"
 
 namespace platform {
 
 namespace {
 
 constexpr char ctrlZ = 0x1A;
+constexpr std::size_t readAhead = std::size_t(1) << 16;
 
 // The state of one stream.
 struct DosStream {
@@ -37,6 +42,7 @@ struct DosStream {
     std::size_t rawPos = 0;
     bool fileEnded = false;     // read() has reported the end of the file
     bool textEnded = false;     // a Ctrl+Z was met: the text ends there
+    std::unique_ptr<char[]> readBuffer;  // the stdio buffer of a stream for reading
 };
 
 // The streams open now, so that flushToDisk finds their descriptors (a stream of
@@ -107,18 +113,43 @@ ssize_t readDescriptor(DosStream& stream, char* buffer, std::size_t size) {
     }
 }
 
-// Reads until at least `needed` bytes are waiting or the file has ended.
-bool fillRaw(DosStream& stream, std::size_t needed) {
+// Reads until at least `needed` bytes are waiting or the file has ended, in reads of
+// `wanted` bytes (at least 8 KiB), so that a large buffer of the stream is filled
+// in one piece.
+bool fillRaw(DosStream& stream, std::size_t needed, std::size_t wanted) {
     stream.raw.erase(0, stream.rawPos);
     stream.rawPos = 0;
+    const std::size_t chunk = std::max(wanted, std::size_t(8192));
     while (stream.raw.size() < needed && !stream.fileEnded) {
-        char chunk[8192];
-        const ssize_t count = readDescriptor(stream, chunk, sizeof chunk);
+        const std::size_t kept = stream.raw.size();
+        stream.raw.resize(kept + chunk);
+        const ssize_t count = readDescriptor(stream, stream.raw.data() + kept, chunk);
+        stream.raw.resize(kept + std::size_t(count > 0 ? count : 0));
         if (count < 0) return false;
         if (count == 0) stream.fileEnded = true;
-        stream.raw.append(chunk, std::size_t(count > 0 ? count : 0));
     }
     return true;
+}
+
+// Copies the n bytes at `from` to `to`, each CR that a LF follows left out (`next`
+// is the byte after the n, 0 when it is not known); returns the bytes written. The
+// CRs are found a block of 64 bytes at a time, the runs between them copied whole.
+std::size_t withoutCrBeforeLf(const char* from, std::size_t n, char next, char* to) {
+    constexpr MarkedBytes carriageReturn{'\r', '\r', '\r', '\r'};
+    std::size_t written = 0, run = 0;
+    for (std::size_t block = 0; block < n; block += markedBlockSize) {
+        std::uint64_t marks = n - block >= markedBlockSize ? markBytes(from + block, carriageReturn)
+                                                           : markLastBytes(from + block, n - block, carriageReturn);
+        for (; marks != 0; marks &= marks - 1) {
+            const std::size_t at = block + std::size_t(std::countr_zero(marks));
+            if ((at + 1 < n ? from[at + 1] : next) != '\n') continue;
+            std::memcpy(to + written, from + run, at - run);
+            written += at - run;
+            run = at + 1;
+        }
+    }
+    std::memcpy(to + written, from + run, n - run);
+    return written + n - run;
 }
 
 ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
@@ -129,31 +160,20 @@ ssize_t readText(DosStream& stream, char* buffer, std::size_t size) {
         const bool crWaiting = available == 1 && stream.raw[stream.rawPos] == '\r' && !stream.fileEnded;
         if (available == 0 || crWaiting) {
             if (out > 0) break;  // hand out what is there before reading on
-            if (!fillRaw(stream, 2)) return -1;
+            if (!fillRaw(stream, 2, size - out)) return -1;
             if (stream.raw.empty()) break;  // end of the file
             continue;
         }
-        // The bytes up to the next CR or Ctrl+Z go out as they are, in one piece.
         const char* from = stream.raw.data() + stream.rawPos;
-        const char* limit = from + std::min(available, size - out);
-        const char* stop = from;
-        while (stop < limit && *stop != '\r' && *stop != ctrlZ) ++stop;
-        if (stop != from) {
-            std::memcpy(buffer + out, from, std::size_t(stop - from));
-            out += std::size_t(stop - from);
-            stream.rawPos += std::size_t(stop - from);
-            continue;
-        }
-        const char byte = *from;
-        if (byte == ctrlZ) {
+        // As much as fits; a CR last of what was read waits for the byte after it.
+        std::size_t take = std::min(available, size - out);
+        if (take == available && from[take - 1] == '\r' && !stream.fileEnded) --take;
+        if (const void* end = std::memchr(from, ctrlZ, take)) {
+            take = std::size_t(static_cast<const char*>(end) - from);
             stream.textEnded = true;
-        } else if (byte == '\r' && available >= 2 && stream.raw[stream.rawPos + 1] == '\n') {
-            buffer[out++] = '\n';
-            stream.rawPos += 2;
-        } else {
-            buffer[out++] = byte;  // a lone CR stays
-            ++stream.rawPos;
         }
+        out += withoutCrBeforeLf(from, take, take < available ? from[take] : '\0', buffer + out);
+        stream.rawPos += take;
     }
     return ssize_t(out);
 }
@@ -245,6 +265,14 @@ std::FILE* streamOn(int descriptor, const Mode& mode) {
         delete stream;
         return nullptr;
     }
+    // Room for many records ahead, so that the record reader finds nearly every
+    // record whole in the buffer (bufferedBytes); no more than the file holds. The
+    // buffer lives as long as the stream; stdio never frees a buffer it was given.
+    if (mode.reading) {
+        const std::size_t size = std::clamp(std::size_t(stream->lengthAtOpening) + 1, std::size_t(BUFSIZ), readAhead);
+        stream->readBuffer.reset(new char[size]);
+        setvbuf(file, stream->readBuffer.get(), _IOFBF, size);
+    }
     openStreams.push_back({file, stream});
     return file;
 }
@@ -325,6 +353,55 @@ std::FILE* createUniqueFile(const std::string& prefix, const char* mode, std::st
     }
     errno = EEXIST;
     return nullptr;
+}
+
+std::string_view bufferedBytes(std::FILE* file) {
+    // The stream's own buffer (glibc's FILE): what getc would hand out next.
+    if (file->_IO_read_ptr >= file->_IO_read_end) {
+        const int byte = getc_unlocked(file);
+        if (byte == EOF) return {};
+        // The byte just read goes back to its place in the refilled buffer.
+        std::ungetc(byte, file);
+    }
+    return {file->_IO_read_ptr, std::size_t(file->_IO_read_end - file->_IO_read_ptr)};
+}
+
+void takeBufferedBytes(std::FILE* file, std::size_t count) { file->_IO_read_ptr += count; }
+
+std::size_t readBytesAt(std::FILE* file, long long offset, char* buffer, std::size_t size) {
+    const DosStream* stream = file == nullptr ? nullptr : streamOf(file);
+    if (stream == nullptr || offset < 0) return 0;
+    for (;;) {
+        const ssize_t count = pread(stream->descriptor, buffer, size, off_t(offset));
+        if (count >= 0) return std::size_t(count);
+        if (errno != EINTR) return 0;
+    }
+}
+
+MappedFile mapFile(const char* path) {
+    MappedFile file;
+    const int descriptor = path == nullptr               ? -1
+                           : memoryfiles::holds(path) ? memoryfiles::open(path, O_RDONLY)
+                                                        : openForReading(path, O_RDONLY);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        file.missing = true;
+        return file;
+    }
+    file.length = std::size_t(status.st_size);
+    // An empty file has nothing to map.
+    void* bytes = file.length == 0 ? nullptr : mmap(nullptr, file.length, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (bytes == MAP_FAILED) return MappedFile{};
+    file.bytes = bytes == nullptr ? "" : static_cast<const char*>(bytes);
+    file.mapped = true;
+    return file;
+}
+
+void unmapFile(MappedFile& file) {
+    if (file.mapped && file.length > 0) munmap(const_cast<char*>(file.bytes), file.length);
+    file = MappedFile{};
 }
 
 long long fileLength(std::FILE* file) {

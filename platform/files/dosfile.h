@@ -56,6 +56,30 @@ std::FILE* createUniqueFile(const std::string& prefix, const char* mode, std::st
 // is read byte by byte without taking its lock for every byte.
 inline int readByte(std::FILE* file) { return getc_unlocked(file); }
 
+// The bytes the stream has read ahead and not handed out yet, read ahead first when
+// there are none; empty at the end. A reader may scan them in place and then take
+// the first `count` of them, as if it had read them with readByte.
+std::string_view bufferedBytes(std::FILE* file);
+void takeBufferedBytes(std::FILE* file, std::size_t count);
+
+// Up to `size` bytes of the file open in the stream from byte `offset` on, as stored
+// (a positioned read, which leaves the stream where it is); the count read, 0 at
+// the end or when they cannot be read.
+std::size_t readBytesAt(std::FILE* file, long long offset, char* buffer, std::size_t size);
+
+// The bytes of a file as stored, mapped for reading instead of copied: the system's
+// cached pages of the file, so that a file of any size takes no memory of the
+// program's own. Only a regular file maps, as only such a file opens for reading;
+// the file must not be cut shorter while it is mapped.
+struct MappedFile {
+    const char* bytes = nullptr;
+    std::size_t length = 0;
+    bool mapped = false;
+    bool missing = false;  // when not mapped: the file was not there (else: no room)
+};
+MappedFile mapFile(const char* path);
+void unmapFile(MappedFile& file);
+
 // The length in bytes of the file open in the stream, as it stands on the disk
 // (line ends as stored); -1 when it cannot be told.
 long long fileLength(std::FILE* file);

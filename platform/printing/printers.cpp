@@ -17,6 +17,7 @@
 #include "console/backend.h"
 #include "console/system.h"
 #include "printing/printjobs.h"
+#include "printing/printmodules.h"
 #include "printing/printqueue.h"
 
 namespace platform {
@@ -74,7 +75,17 @@ int folderStatus(const std::string& path) {
     return usable ? readyStatus : ioErrorBit;
 }
 
+// What keeps a rendering route from printing on this machine: the PDF renderer's
+// module, and for a queue also the queue's; empty for the raw routes.
+std::string renderingProblem(PrinterRouteKind kind) {
+    if (kind != PrinterRouteKind::pdfFolder && kind != PrinterRouteKind::printQueue) return {};
+    std::string problem = printingModuleProblem(PrintingModule::pdf);
+    if (problem.empty() && kind == PrinterRouteKind::printQueue) problem = printingModuleProblem(PrintingModule::queue);
+    return problem;
+}
+
 int routedStatus(const PrinterRoute& route) {
+    if (!renderingProblem(route.kind).empty()) return ioErrorBit;
     switch (route.kind) {
     // Only an existing device: a missing path is never made into a file.
     case PrinterRouteKind::device:
@@ -108,6 +119,11 @@ int printerStatus(int port) {
         return reads < first.size() ? first[reads++] : headless::options().printerStatus;
     }
     return devicePresent(port) ? deviceStatus(devicePath(port)) : fileStatus(filePath(port));
+}
+
+std::string printerProblem(int port) {
+    if (port < 0 || port >= maxPrinterPorts) return {};
+    return renderingProblem(printerRoute(port).kind);
 }
 
 std::string printerPath(int port) {

@@ -13,6 +13,11 @@ int printerPortCount();
 // the I/O-error bit. A port that cannot be opened for writing reports the I/O error.
 int printerStatus(int port);
 
+// What keeps port 0-2 from printing that the system can name, for a line under the
+// printer-ready message (CP437): the printing module or library that its PDF or
+// queue route needs and does not find. Empty otherwise.
+std::string printerProblem(int port);
+
 // The path a printout for port 0-2 goes to: the parallel port device when present,
 // else the file lpt1.prn (lpt2.prn, lpt3.prn) in the current directory, appended to.
 std::string printerPath(int port);

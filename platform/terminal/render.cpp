@@ -26,15 +26,22 @@ struct Sequences {
     std::string reset;        // sgr0: attributes off
     std::string clear;        // attributes off, clear the screen, cursor home
     std::string cursorHidden, cursorNormal, cursorInsert;
+    // What the looks of the attributes are made of: setaf and setab (with their
+    // parameters), bold, reverse, underline, blink.
+    std::string setForeground, setBackground, bold, reverse, underline, blink;
     bool lastCellScrolls = false;  // writing the bottom right cell scrolls the screen
 };
 
 struct RenderState {
     ColourMode mode = ColourMode::monochrome;
     Sequences sequences;
-    std::array<std::string, 256> glyphs;      // the UTF-8 character each CP437 byte shows
-    std::array<std::string, 256> looks;       // the sequence that sets each PC attribute
-    std::array<bool, 256> blankLook{};        // the attribute hides the character
+    // The UTF-8 character each CP437 byte shows and the sequence that sets each PC
+    // attribute, each made when a frame first needs it: the first frame has a
+    // handful of attributes and few of the bytes.
+    std::array<std::string, 256> glyphs;
+    std::array<bool, 256> glyphKnown{};
+    std::array<std::string, 256> looks;
+    std::array<bool, 256> lookKnown{};
     int terminalRows = screenRows;
     int terminalColumns = screenColumns;
     ScreenCells shown{};                      // what the terminal shows now
@@ -63,45 +70,51 @@ std::string withParameters(const std::string& sequence, int first, int second = 
 }
 
 std::string colourLook(int foreground, int background) {
-    const std::string setForeground = capability("setaf");
-    const std::string setBackground = capability("setab");
+    const Sequences& sequences = render.sequences;
     int colour = terminalColours[std::size_t(foreground & 7)];
     std::string look;
     if (render.mode == ColourMode::sixteenColours) colour += foreground & 8;
-    else if (foreground & 8) look += capability("bold");
-    return look + withParameters(setForeground, colour) +
-           withParameters(setBackground, terminalColours[std::size_t(background)]);
+    else if (foreground & 8) look += sequences.bold;
+    return look + withParameters(sequences.setForeground, colour) +
+           withParameters(sequences.setBackground, terminalColours[std::size_t(background)]);
 }
 
 std::string monochromeLook(int foreground, int background) {
     std::string look;
-    if (background != 0) look += capability("rev");
-    else if ((foreground & 7) == 1) look += capability("smul");
-    if (foreground & 8) look += capability("bold");
+    if (background != 0) look += render.sequences.reverse;
+    else if ((foreground & 7) == 1) look += render.sequences.underline;
+    if (foreground & 8) look += render.sequences.bold;
     return look;
 }
 
-void buildLooks() {
-    const std::string& reset = render.sequences.reset;
-    for (int attribute = 0; attribute < 256; ++attribute) {
-        const int foreground = attribute & 0x0F;
-        const int background = (attribute >> 4) & 0x07;
-        std::string look = reset;
-        if (render.mode == ColourMode::monochrome) look += monochromeLook(foreground, background);
-        else look += colourLook(foreground, background);
-        if (attribute & 0x80) look += capability("blink");
-        render.looks[std::size_t(attribute)] = look;
-        render.blankLook[std::size_t(attribute)] = render.mode == ColourMode::monochrome && foreground == background;
-    }
+// A monochrome terminal hides the character of an attribute whose foreground is
+// its background.
+bool hidesCharacter(int attribute) {
+    return render.mode == ColourMode::monochrome && (attribute & 0x0F) == ((attribute >> 4) & 0x07);
 }
 
-void buildGlyphs() {
-    for (int byte = 0; byte < 256; ++byte) {
-        const char32_t glyph = displayGlyph(std::uint8_t(byte));
-        std::string& text = render.glyphs[std::size_t(byte)];
-        text.clear();
-        appendUtf8(text, wcwidth(wchar_t(glyph)) == 1 ? glyph : U'?');
-    }
+const std::string& lookOf(std::uint8_t attribute) {
+    std::string& look = render.looks[attribute];
+    if (render.lookKnown[attribute]) return look;
+    const int foreground = attribute & 0x0F;
+    const int background = (attribute >> 4) & 0x07;
+    look = render.sequences.reset;
+    if (render.mode == ColourMode::monochrome) look += monochromeLook(foreground, background);
+    else look += colourLook(foreground, background);
+    if (attribute & 0x80) look += render.sequences.blink;
+    render.lookKnown[attribute] = true;
+    return look;
+}
+
+// A glyph the terminal shows one column wide, else "?".
+const std::string& glyphOf(std::uint8_t byte) {
+    std::string& text = render.glyphs[byte];
+    if (render.glyphKnown[byte]) return text;
+    const char32_t glyph = displayGlyph(byte);
+    text.clear();
+    appendUtf8(text, wcwidth(wchar_t(glyph)) == 1 ? glyph : U'?');
+    render.glyphKnown[byte] = true;
+    return text;
 }
 
 void loadSequences() {
@@ -116,6 +129,12 @@ void loadSequences() {
     sequences.cursorInsert = capability("cvvis");
     if (sequences.cursorInsert.empty()) sequences.cursorInsert = sequences.cursorNormal;
     sequences.lastCellScrolls = tigetflag("am") == 1 && tigetflag("xenl") != 1;
+    sequences.setForeground = capability("setaf");
+    sequences.setBackground = capability("setab");
+    sequences.bold = capability("bold");
+    sequences.reverse = capability("rev");
+    sequences.underline = capability("smul");
+    sequences.blink = capability("blink");
 }
 
 // One frame: what is sent, where the terminal's cursor and attribute stand.
@@ -137,10 +156,10 @@ void drawCell(Frame& frame, int row, int column, const Cell& cell) {
     if (render.sequences.lastCellScrolls && row == screenRows - 1 && column == screenColumns - 1) return;
     moveTo(frame, row, column);
     if (frame.attribute != cell.attribute) {
-        frame.out += render.looks[cell.attribute];
+        frame.out += lookOf(cell.attribute);
         frame.attribute = cell.attribute;
     }
-    frame.out += render.blankLook[cell.attribute] ? render.glyphs[std::uint8_t(' ')] : render.glyphs[cell.character];
+    frame.out += glyphOf(hidesCharacter(cell.attribute) ? std::uint8_t(' ') : cell.character);
     ++frame.column;
     if (frame.column == screenColumns) frame.row = frame.column = -1;
 }
@@ -204,13 +223,13 @@ int usedColumns(const ScreenCells& cells, int row) {
 
 void setUpColours() {
     loadSequences();
-    buildGlyphs();
+    render.glyphKnown = {};
+    render.lookKnown = {};
     const int colours = tigetnum("colors");
-    const bool canSetColours = !capability("setaf").empty() && !capability("setab").empty();
+    const bool canSetColours = !render.sequences.setForeground.empty() && !render.sequences.setBackground.empty();
     render.mode = ColourMode::monochrome;
     if (canSetColours && colours >= 16) render.mode = ColourMode::sixteenColours;
     else if (canSetColours && colours >= 8) render.mode = ColourMode::eightColours;
-    buildLooks();
 }
 
 bool monochrome() { return render.mode == ColourMode::monochrome; }

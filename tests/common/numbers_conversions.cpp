@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/numbers.h"
 
@@ -111,6 +114,60 @@ TEST(NumbersTest, GeneralConversionWithFewerDigits) {
 TEST(NumbersTest, WrittenTotalsReadBackToTheSameDouble) {
     for (double total : {0.0, 88.5, 50.0, 0.05, 123.45, 1234.56, -25.5, 12345678.0})
         EXPECT_EQ(textToDouble(formatGeneral(total, 8).c_str()), total) << total;
+}
+
+// Values of every kind the amounts take: cents, ties of the rounding, tiny and huge
+// magnitudes, both signs, and values drawn from the whole range of a double.
+std::vector<double> sampleValues() {
+    std::vector<double> values = {0.0, -0.0, 0.005, 0.015, 0.125, -0.125, 2.675, 1.005, 99999.995, 0.5, 2.5, 3.5,
+                                  12.5, 1234.5, -7.25, 1e16 + 2, 9.999999995, 99999999.5, 4503599627370495.5,
+                                  1e-300, 1e22, 1.7976931348623157e308, -9999999.995, 12345678.9,
+                                  HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan("")};
+    std::uint64_t state = 88172645463325252u;
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        const double cents = double(std::int64_t(state % 2000000001) - 1000000000) / 100.0;
+        values.push_back(i % 4 == 0 ? cents : i % 4 == 1 ? cents / 8.0 : i % 4 == 2 ? cents * 1.07 : [&] {
+            double any;
+            std::memcpy(&any, &state, sizeof any);
+            return any;
+        }());
+    }
+    return values;
+}
+
+TEST(NumbersTest, FixedTextIsPrintfsText) {
+    const struct {
+        const char* format;
+        int width, decimals;
+        bool blankBeforePlus;
+    } forms[] = {{"%8.2f", 8, 2, false}, {"%5.2f", 5, 2, false}, {"% 9.2f", 9, 2, true},
+                 {"%6.0f", 6, 0, false}, {"%.3f", 0, 3, false}, {"% .1f", 0, 1, true}};
+    for (const double value : sampleValues())
+        for (const auto& form : forms) {
+            char expected[fixedTextRoom], text[fixedTextRoom];
+            std::snprintf(expected, sizeof expected, form.format, value);
+            const std::size_t length = fixedText(text, value, form.width, form.decimals, form.blankBeforePlus);
+            ASSERT_EQ(std::string(text, length), expected) << form.format << " " << value;
+        }
+}
+
+TEST(NumbersTest, WholeTextIsPrintfsText) {
+    for (const long value : {0L, 7L, -7L, 42L, 9999L, 10000L, -99999L, 1234567L, LONG_MAX, LONG_MIN})
+        for (const int width : {0, 4, 6}) {
+            char expected[64], text[32];
+            std::snprintf(expected, sizeof expected, "%*ld", width, value);
+            EXPECT_EQ(std::string(text, wholeText(text, value, width)), expected) << value;
+        }
+}
+
+// The reduction is the general conversion written and read back, for every number
+// of digits.
+TEST(NumbersTest, ReducingIsTheGeneralConversionReadBack) {
+    for (const double value : sampleValues())
+        for (int digits = 1; digits <= 17; ++digits)
+            ASSERT_EQ(reduceToDigits(value, digits), textToDouble(formatGeneral(value, digits).c_str()))
+                << value << " " << digits;
 }
 
 TEST(NumbersTest, ReducingKeepsTheSignificantDigits) {

@@ -1,12 +1,14 @@
 // The split of a report's total by VAT rate, and its table in the lists' mode.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "console/system.h"
+#include "core/numbers.h"
 #include "tests/common/printout_fixture.h"
 
 using namespace printout_fixture;
@@ -77,6 +79,16 @@ TEST(VatSplit, BuildsLinesForATableMergedElsewhere) {
 TEST(VatSplit, LinesOfReducedDigitsAndOfWideAmounts) {
     EXPECT_EQ(linesOf(tableOf({{6.994999, 1234.5649999}, {0.0, 150000.0}})),
               (std::vector<std::string>{" 0.00%:   150000.00 DM  150000.00 DM", " 7.00%:    1320.92 DM   1234.57 DM"}));
+}
+
+// An amount too wide for the line's room is cut where the printf form of the line
+// cut it, at the room of 63 characters.
+TEST(VatSplit, ALineTooWideIsCutAtItsRoom) {
+    const double huge = 1e40;
+    char expected[vatSplitLineWidth + 1];
+    std::snprintf(expected, sizeof expected, "%5.2f%%:  % 9.2f DM % 9.2f DM", 7.0, reduceToDigits(107.0 * huge * 0.01, 8),
+                  reduceToDigits(huge, 8));
+    EXPECT_EQ(linesOf(tableOf({{7.0, huge}})), std::vector<std::string>{expected});
 }
 
 // A year list table of three rates.

@@ -30,13 +30,14 @@ const PackageFile packageFiles[] = {
     {"quib.hlf", false}, {"extra.hlf", false}, {"quib.bat", false}, {"quib.cfg", false},
     {"quib.erl", false}, {"quib.erp", false}, {"quib.fkt", false}, {"quib.frb", false},
     {"quib.knd", false}, {"quib.lnd", false}, {"quib.ktn", false}, {"quib.a25", false},
-    {"quib.a26", false},
+    {"quib.a26", false}, {"libquibpdf.so", true}, {"libquibcups.so", true},
 };
 
 // What every installation holds whatever the build selector says.
 const char* const alwaysInstalled[] = {"prozess", "quib.hlf", "extra.hlf", "quib.bat", "quib.cfg", "quib.erl",
                                        "quib.fkt", "quib.frb", "quib.knd", "quib.lnd", "quib.erp", "quibexport",
-                                       "quib.ktn", "quib.a25", "quib.a26"};
+                                       "quib.ktn", "quib.a25", "quib.a26", "libquibpdf.so",
+                                       "libquibcups.so"};
 const char* const installedPrograms[] = {"quibmnp", "quibdrp", "quibdip"};
 
 // A content that names the file; quib.lnd is larger than one copy block.

@@ -50,14 +50,31 @@ TEST(DosFile, TextModeReading) {
         {"ab\x1A" "cd", "ab"},     // Ctrl+Z ends the text
         {"\x1A", ""},
         {"", ""},
-        // a CR LF cut in two by the read buffer
+        // a CR LF cut in two by the read buffer, by a block of the CR search
         {std::string(8191, 'x') + "\r\ny", std::string(8191, 'x') + "\ny"},
+        {std::string(65535, 'x') + "\r\ny", std::string(65535, 'x') + "\ny"},
+        {std::string(63, 'x') + "\r\ny\r", std::string(63, 'x') + "\ny\r"},
     };
     ScratchDir dir;
     for (const auto& c : cases) {
         dir.write("t.txt", c.bytes);
         EXPECT_EQ(readThrough(dir.file("t.txt"), "r"), c.text) << testing::PrintToString(c.bytes).substr(0, 40);
     }
+}
+
+// A long text of lines, lone CRs and CR CR LF at every place of the blocks and
+// buffers reads as CR LF turned into LF, up to its Ctrl+Z.
+TEST(DosFile, TextModeReadingOfALongText) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300000; ++i) bytes += std::string(std::size_t(i % 97), 'a' + char(i % 26)) + (i % 5 ? "\r\n" : i % 2 ? "\r" : "\r\r\n");
+    bytes += "end\x1A" "after";
+    std::string text;
+    const std::size_t end = bytes.find('\x1A');
+    for (std::size_t i = 0; i < end; ++i)
+        if (bytes[i] != '\r' || bytes[i + 1] != '\n') text += bytes[i];
+    ScratchDir dir;
+    dir.write("long.txt", bytes);
+    EXPECT_EQ(readThrough(dir.file("long.txt"), "r"), text);
 }
 
 TEST(DosFile, BinaryModeReadsTheBytes) {

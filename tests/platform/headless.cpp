@@ -98,6 +98,23 @@ TEST(HeadlessRun, ExecShellToneAndExitAreRecorded) {
     EXPECT_FALSE(result.execed);
 }
 
+// A tone lasts its duration and a delay its time: what was drawn before either is
+// brought to the terminal first, so that it is seen while the program waits.
+TEST(HeadlessRun, TheScreenIsPresentedBeforeAToneAndADelay) {
+    Options options;
+    options.recordPresentedScreens = true;
+    const Result result = run(options, [] {
+        platform::screenMemory()[0][0] = {'T', 7};
+        platform::playTone(220, 400);
+        platform::screenMemory()[0][0] = {'D', 7};
+        platform::sleepMs(50);
+    });
+    ASSERT_EQ(result.events.size(), 3u);
+    EXPECT_TRUE(result.events[0].starts_with("present T ")) << result.events[0].substr(0, 20);
+    EXPECT_EQ(result.events[1], "tone 220 400");
+    EXPECT_TRUE(result.events[2].starts_with("present D ")) << result.events[2].substr(0, 20);
+}
+
 TEST(HeadlessRun, ASuccessfulExecEndsTheRun) {
     const Result result = run(Options{}, [] {
         platform::execProgram("quibmnp", {"2"});

@@ -1,0 +1,52 @@
+// The printing modules: the code of the rendering routes that needs the printing
+// libraries, in shared libraries of their own beside the programs, so that a
+// program starts with the C++ runtime, the terminal library and libc alone:
+//   libquibpdf.so   the PDF renderer (module/pdfrender.cpp, pdffont.cpp): cairo, fontconfig
+//   libquibcups.so  the print queues (module/printqueue.cpp): libcups
+// A module is opened from the directory of the running program (never from a search
+// path) the first time a rendering route needs it, and stays open. Each hands out
+// one table of its functions through one C symbol; the programs reach the functions
+// of pdfrender.h and printqueue.h through the tables. A module that is missing, or
+// misses a library of its own, leaves its routes not ready and names what is
+// missing (printingModuleProblem).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "printing/pdfrender.h"
+#include "printing/printqueue.h"
+
+namespace platform {
+
+// Raised whenever a table changes, so that a program never calls into a module of
+// another build.
+inline constexpr int printingModuleVersion = 2;
+
+struct PdfModule {
+    int version;
+    PdfDocument* (*startPdf)(PdfOutput output, void* target, const PrintRendering& rendering, const PdfInfo& info);
+    void (*printOnPdf)(PdfDocument& document, std::string_view bytes);
+    bool (*finishPdf)(PdfDocument* document);
+};
+
+struct QueueModule {
+    int version;
+    QueueState (*printQueueState)(const std::string& queue);
+    QueueJob* (*startQueueJob)(const std::string& queue, const std::string& title);
+    bool (*writeQueueJob)(QueueJob& job, const unsigned char* data, unsigned int length);
+    bool (*finishQueueJob)(QueueJob* job, bool complete);
+};
+
+enum class PrintingModule { pdf, queue };
+
+// Empty when the module can be used, else what keeps it from being used, for the
+// screen: "Druckbibliothek libcairo.so.2 fehlt", "Druckmodul libquibcups.so fehlt".
+// Opens the module when it is not open yet.
+std::string printingModuleProblem(PrintingModule module);
+
+}  // namespace platform
+
+// The entry of each module: its table.
+extern "C" const platform::PdfModule* quibPdfModule();
+extern "C" const platform::QueueModule* quibQueueModule();
