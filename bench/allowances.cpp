@@ -17,7 +17,7 @@ void computeAllAmounts(benchmark::State& state) {
     writeFactorFile();
     const FactorTable factors = readFactorTable();
     for (auto _ : state) {
-        const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
+        const ReportFigures figures = computeReportFigures(currentReport, {&settings, &factors});
         benchmark::DoNotOptimize(figures.totalGross);
     }
     state.SetItemsProcessed(state.iterations());

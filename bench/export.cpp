@@ -86,10 +86,10 @@ void recordRead(benchmark::State& state) {
         openDataFile("96", "r", OnFailure::reportIt, 0);
         int records = 0;
         for (;;) {
-            report.year[0] = '\0';
-            readField(report.year);
-            if (report.year[0] == '\0') break;
-            readRecordBody(report, ReadByCaller::year, BlankFields::padded);
+            currentReport.year[0] = '\0';
+            readField(currentReport.year);
+            if (currentReport.year[0] == '\0') break;
+            readRecordBody(currentReport, ReadByCaller::year, BlankFields::padded);
             ++records;
         }
         closeDataFile(0);

@@ -52,10 +52,10 @@ std::string annualFileOf(int reports) {
         int month = 1, rest = day;
         static const int lengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         while (rest > lengths[month - 1]) rest -= lengths[month++ - 1];
-        std::snprintf(report.stretches[0].startDate, sizeof report.stretches[0].startDate, "%02d.%02d.", rest % 100,
+        std::snprintf(currentReport.stretches[0].startDate, sizeof currentReport.stretches[0].startDate, "%02d.%02d.", rest % 100,
                       month % 100);
-        std::snprintf(report.number, sizeof report.number, "%d", i % 10000);
-        file += formatRecord(report, RecordVariant::emptying);
+        std::snprintf(currentReport.number, sizeof currentReport.number, "%d", i % 10000);
+        file += formatRecord(currentReport, RecordVariant::emptying);
     }
     std::string onDisk;
     onDisk.reserve(file.size() + file.size() / 16);

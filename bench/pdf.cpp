@@ -90,13 +90,13 @@ void printOneReportToPdf(benchmark::State& state) {
     fullPrinterSettings();
     writeFactorFile();
     const FactorTable factors = readFactorTable();
-    const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
+    const ReportFigures figures = computeReportFigures(currentReport, {&settings, &factors});
     fs::create_directory("pdf");
     std::FILE* routes = std::fopen("quib.prt", "w");
     std::fputs("LPT1 pdf pdf\r\n", routes);
     std::fclose(routes);
     for (auto _ : state) {
-        printReport(report, figures);
+        printReport(currentReport, figures);
         state.PauseTiming();
         fs::remove_all("pdf");
         fs::create_directory("pdf");

@@ -24,7 +24,7 @@ ReportFigures prepareFullPrintout() {
     fullPrinterSettings();
     writeFactorFile();
     const FactorTable factors = readFactorTable();
-    return computeReportFigures(report, {&settings, &factors});
+    return computeReportFigures(currentReport, {&settings, &factors});
 }
 
 void printOneReport(benchmark::State& state) {
@@ -32,7 +32,7 @@ void printOneReport(benchmark::State& state) {
     const ReportFigures figures = prepareFullPrintout();
     std::int64_t printed = 0;
     for (auto _ : state) {
-        printReport(report, figures);
+        printReport(currentReport, figures);
         // Keep the file small; the removal is counted in, once per 1,000 printouts.
         if (++printed % 1000 == 0) fs::remove("lpt1.prn");
     }
@@ -44,7 +44,7 @@ void printBatchOf1000(benchmark::State& state) {
     ScratchCurrentDirectory directory;
     const ReportFigures figures = prepareFullPrintout();
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) printReport(report, figures);
+        for (int i = 0; i < 1000; ++i) printReport(currentReport, figures);
         state.PauseTiming();
         state.counters["file_bytes"] = double(fs::file_size("lpt1.prn"));
         fs::remove("lpt1.prn");

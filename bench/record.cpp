@@ -23,8 +23,8 @@ constexpr int annualFileRecords = 10000;
 void writeAnnualFile() {
     std::string records;
     for (int i = 1; i <= annualFileRecords; ++i) {
-        std::snprintf(report.number, sizeof report.number, "%d", i % 10000);
-        records += formatRecord(report, RecordVariant::keeping);
+        std::snprintf(currentReport.number, sizeof currentReport.number, "%d", i % 10000);
+        records += formatRecord(currentReport, RecordVariant::keeping);
     }
     std::FILE* file = platform::openDosFile("quib.96", "w");
     std::fwrite(records.data(), 1, records.size(), file);
@@ -37,17 +37,17 @@ void readRecord(benchmark::State& state) {
     writeAnnualFile();
     openAnnualFileForReading();
     for (auto _ : state) {
-        report.year[0] = '\0';
-        readField(report.year);
-        if (report.year[0] == '\0') {
+        currentReport.year[0] = '\0';
+        readField(currentReport.year);
+        if (currentReport.year[0] == '\0') {
             state.PauseTiming();
             closeDataFile(0);
             openAnnualFileForReading();
-            readField(report.year);
+            readField(currentReport.year);
             state.ResumeTiming();
         }
-        readRecordBody(report, ReadByCaller::year, BlankFields::padded);
-        benchmark::DoNotOptimize(report.totalGross);
+        readRecordBody(currentReport, ReadByCaller::year, BlankFields::padded);
+        benchmark::DoNotOptimize(currentReport.totalGross);
     }
     closeDataFile(0);
     state.SetItemsProcessed(state.iterations());
@@ -56,7 +56,7 @@ BENCHMARK(readRecord)->Unit(benchmark::kMicrosecond);
 
 void formatRecordOnly(benchmark::State& state) {
     setUpFullReport();
-    for (auto _ : state) benchmark::DoNotOptimize(formatRecord(report, RecordVariant::emptying));
+    for (auto _ : state) benchmark::DoNotOptimize(formatRecord(currentReport, RecordVariant::emptying));
 }
 BENCHMARK(formatRecordOnly)->Unit(benchmark::kMicrosecond);
 
@@ -67,7 +67,7 @@ void appendRecordToAnnualFile(benchmark::State& state) {
     setUpFullReport();
     ScratchCurrentDirectory directory(inMemory ? memoryFileSystem() : fs::temp_directory_path());
     writeAnnualFile();
-    for (auto _ : state) appendRecord(report);
+    for (auto _ : state) appendRecord(currentReport);
     state.SetLabel(inMemory ? "in memory" : "on the disk");
     state.SetItemsProcessed(state.iterations());
 }
@@ -79,7 +79,7 @@ void flushOneRecordToDisk(benchmark::State& state) {
     setUpFullReport();
     ScratchCurrentDirectory directory;
     writeAnnualFile();
-    const std::string record = formatRecord(report, RecordVariant::emptying);
+    const std::string record = formatRecord(currentReport, RecordVariant::emptying);
     std::FILE* file = platform::openDosFile("quib.96", "a");
     for (auto _ : state) {
         std::fwrite(record.data(), 1, record.size(), file);

@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 inline void setUpFullReport() {
     settings = Settings{};
     settings.dottedDateFormat = settings.routeAndMileage = settings.reportNumbers = 1;
-    report = sample_reports::fullReport();
-    setReportYear(report.year);
+    currentReport = sample_reports::fullReport();
+    setReportYear(currentReport.year);
 }
 
 // On top of the report's settings: several travellers, printer codes, a left margin,

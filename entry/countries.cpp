@@ -44,7 +44,7 @@ std::string_view searchText(std::string_view typed, char (&text)[countryNameWidt
 }
 
 void takeCountry(std::string_view line, int stretch, int row, int column) {
-    Stretch& target = report.stretches[stretch];
+    Stretch& target = currentReport.stretches[stretch];
     storeText(target.country, countryName(line));
     copyCountryRates(line, target);
     showChosenCountry(stretch, row, column);
@@ -53,7 +53,7 @@ void takeCountry(std::string_view line, int stretch, int row, int column) {
 }  // namespace
 
 void showChosenCountry(int stretch, int row, int column) {
-    const std::string_view name = fieldText(report.stretches[stretch].country);
+    const std::string_view name = fieldText(currentReport.stretches[stretch].country);
     blankCells(row, column, countryNameWidth, colours.text);
     putText(row, column, name, colours.input);
     // On the "Neues Land" rows this lights up the fixed "00.00" of the new country.
@@ -86,7 +86,7 @@ int offerCountryList(std::string_view typed, int row, int column, long todaysTab
 int lookupCountry(std::string_view typed, int stretch, int row, int column) {
     char text[countryNameWidth + 1];
     const std::string_view searched = searchText(typed, text);
-    if (followsTodaysRules(report)) return lookupTodaysCountry(searched, typed, stretch, row, column);
+    if (followsTodaysRules(currentReport)) return lookupTodaysCountry(searched, typed, stretch, row, column);
     CountryLine line;
     if (findCountryLine(searched, line)) {
         takeCountry(line, stretch, row, column);
@@ -97,10 +97,10 @@ int lookupCountry(std::string_view typed, int stretch, int row, int column) {
 }
 
 void applyOneDayDomesticRecord() {
-    if (!followsTodaysRules(report)) {
+    if (!followsTodaysRules(currentReport)) {
         CountryLine line;
         readFirstCountryLine(line);
-        copyCountryRates(line, report.stretches[0]);
+        copyCountryRates(line, currentReport.stretches[0]);
     }
     if (entry.domestic) putText(7, 13, "Inland (eintägig)"_cp, colours.input);
     showRatesLine(0);
@@ -112,11 +112,11 @@ void clearInformationArea() {
 }
 
 void showRatesLine(int stretch) {
-    if (followsTodaysRules(report)) {
+    if (followsTodaysRules(currentReport)) {
         showTodaysRatesLine(stretch);
         return;
     }
-    const Stretch& shown = report.stretches[stretch];
+    const Stretch& shown = currentReport.stretches[stretch];
     const std::string_view name = fieldText(shown.country);
     clearInformationArea();
     putText(20, 1, name, colours.input);

@@ -74,7 +74,7 @@ void showRateLine() {
     if (messageState.messageShown) return;
     clearRow22();
     // One column further left in EUR, so that the label keeps its blank before the rate.
-    if (followsTodaysRules(report)) putText(rateRow, 1, "Umrechnungskurs Fremdwährung in EUR:"_cp, colours.text);
+    if (followsTodaysRules(currentReport)) putText(rateRow, 1, "Umrechnungskurs Fremdwährung in EUR:"_cp, colours.text);
     else putText(rateRow, 2, "Umrechnungskurs Fremdwährung in DM:"_cp, colours.text);
     putText(rateRow, rateColumn, fieldText(entry.exchangeRate), colours.input);
 }

@@ -25,12 +25,12 @@ namespace {
 
 void prepareReport(EntryMode mode) {
     resetEntryState();
-    resetReport(report);
+    resetReport(currentReport);
     if (mode == EntryMode::handedOver) {
         entry.showStored = 1;
         ++messageState.editModeIndicator;
-        readHandover(report);
-        padBlankFields(report);
+        readHandover(currentReport);
+        padBlankFields(currentReport);
     }
     // Without quib.zwi nothing is remembered and numbering starts at 1.
     lastInputs = LastInputs{};
@@ -38,13 +38,13 @@ void prepareReport(EntryMode mode) {
 }
 
 void startPage1() {
-    storeText(report.oneDayTrip, "n");
+    storeText(currentReport.oneDayTrip, "n");
     drawPage1();
     if (entry.showStored) showStoredPage1();
     entry.fieldCounter = firstPage1Field();
     if (!settings.reportNumbers) return;
-    if (!entry.showStored) nextReportNumber(report.number);
-    putText(1, 6, fieldText(report.number), colours.input);
+    if (!entry.showStored) nextReportNumber(currentReport.number);
+    putText(1, 6, fieldText(currentReport.number), colours.input);
 }
 
 void runPage1() {
@@ -97,9 +97,9 @@ bool storeReport(EntryMode mode) {
     if (!lockAnnualFiles(AnnualAccess::changing)) return false;
     // From here on the report is the stored one: the memory of quib.zwi and the
     // printout take its blank fields empty, as the annual file holds them.
-    emptyBlankFields(report);
+    emptyBlankFields(currentReport);
     if (mode == EntryMode::newReport) {
-        appendRecord(report);
+        appendRecord(currentReport);
         writeLastInputs();
         unlockAnnualFiles();
         return true;
@@ -107,8 +107,8 @@ bool storeReport(EntryMode mode) {
     // The changed report first takes the place of the unchanged one in quib.ueb,
     // and quib.ueb goes only once it is in the annual file: a crash at any point
     // leaves the report for the next start to put back exactly once.
-    writeHandover(report);
-    appendRecord(report);
+    writeHandover(currentReport);
+    appendRecord(currentReport);
     removeHandover();
     // The changed report is saved: an abort from here on must not put the
     // unchanged one back beside it.
@@ -149,5 +149,5 @@ void printCurrentReport() {
     }
     drawNotice({.row = 16, .column = 10, .width = 28, .colour = colours.box},
                {{17, 12, "Abrechnung wird gedruckt"}, {18, 16, "Bitte warten"}});
-    if (!printReport(report, computeReportFigures(report, programFigureInputs()))) tellNotPrinted();
+    if (!printReport(currentReport, computeReportFigures(currentReport, programFigureInputs()))) tellNotPrinted();
 }

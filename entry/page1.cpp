@@ -69,7 +69,7 @@ void drawRouteLabels() {
 }
 
 void showStoredStretch(int stretch) {
-    const Stretch& shown = report.stretches[stretch];
+    const Stretch& shown = currentReport.stretches[stretch];
     putText(routeRow(stretch), countryColumn, fieldText(shown.country), colours.input);
     if (isBlankText(shown.country)) return;
     putText(routeRow(stretch), dateColumn, fieldText(shown.startDate), colours.input);
@@ -86,7 +86,7 @@ void prepareField(int field) {
     if (isBreakfastField(field)) {
         const int stretch = stretchOfMealField(field);
         blankCells(mealRow(stretch), mealCountryColumn, countryWidth, colours.text);
-        putText(mealRow(stretch), mealCountryColumn, fieldText(report.stretches[stretch].country), colours.input);
+        putText(mealRow(stretch), mealCountryColumn, fieldText(currentReport.stretches[stretch].country), colours.input);
     }
 }
 
@@ -102,7 +102,7 @@ int previousField(int field) {
     if (field == departureCountryField && !settings.routeAndMileage) return destinationField;
     // Back over the route: it is entered again from the departure country.
     if (field >= firstNewCountryField && field <= returnDateField) return departureCountryField;
-    if (field == returnTimeField && (report.oneDayTrip[0] == 'j' || isSameDayReturn()))
+    if (field == returnTimeField && (currentReport.oneDayTrip[0] == 'j' || isSameDayReturn()))
         return departureCountryField;
     const bool overnightImpossible = !entry.overnightPossible;
     if (field == overnightField ||
@@ -153,26 +153,26 @@ void drawPage1() {
 
 void showStoredPage1() {
     const std::uint8_t shown = colours.input;
-    if (settings.reportNumbers) putText(1, 6, fieldText(report.number), shown);
+    if (settings.reportNumbers) putText(1, 6, fieldText(currentReport.number), shown);
     if (settings.multipleTravellers) {
-        putText(1, 20, fieldText(report.travellerName), shown);
-        putText(2, 20, fieldText(report.department), shown);
+        putText(1, 20, fieldText(currentReport.travellerName), shown);
+        putText(2, 20, fieldText(currentReport.department), shown);
     }
-    putText(3, 20, fieldText(report.purpose), shown);
-    putText(4, 20, fieldText(report.destination), shown);
+    putText(3, 20, fieldText(currentReport.purpose), shown);
+    putText(4, 20, fieldText(currentReport.destination), shown);
     if (settings.routeAndMileage) {
-        putText(5, 8, fieldText(report.kmAtDeparture), shown);
-        putText(5, 26, fieldText(report.kmAtReturn), shown);
-        putText(5, 53, fieldText(report.kmRate), shown);
-        putText(5, 70, fieldText(report.kmVatRate), shown);
+        putText(5, 8, fieldText(currentReport.kmAtDeparture), shown);
+        putText(5, 26, fieldText(currentReport.kmAtReturn), shown);
+        putText(5, 53, fieldText(currentReport.kmRate), shown);
+        putText(5, 70, fieldText(currentReport.kmVatRate), shown);
         showKmCurrencyLabel();
     }
     for (int stretch = 0; stretch < stretchCount; ++stretch) showStoredStretch(stretch);
-    putText(12, dateColumn, fieldText(report.returnDate), shown);
-    putText(7, 34, fieldText(report.year), shown);
-    putText(7, timeColumn, fieldText(report.departureTime), shown);
-    putText(12, timeColumn, fieldText(report.returnTime), shown);
-    if (settings.domesticOvernightAllowance) putText(13, 41, fieldText(report.overnightAllowance), shown);
+    putText(12, dateColumn, fieldText(currentReport.returnDate), shown);
+    putText(7, 34, fieldText(currentReport.year), shown);
+    putText(7, timeColumn, fieldText(currentReport.departureTime), shown);
+    putText(12, timeColumn, fieldText(currentReport.returnTime), shown);
+    if (settings.domesticOvernightAllowance) putText(13, 41, fieldText(currentReport.overnightAllowance), shown);
 }
 
 int firstPage1Field() {

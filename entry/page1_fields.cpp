@@ -26,17 +26,17 @@ namespace {
 
 int acceptNumber(char* text, const FieldPlace& place) {
     if (validatePositiveInteger(text, EmptyInput::refused)) return stayOnField;
-    storeText(report.number, text);
+    storeText(currentReport.number, text);
     showAccepted(place);
     return settings.multipleTravellers ? nameField : purposeField;
 }
 
 void storeTravellerText(int field, const char* text) {
     switch (field) {
-    case nameField: storeText(report.travellerName, text); break;
-    case departmentField: storeText(report.department, text); break;
-    case purposeField: storeText(report.purpose, text); break;
-    default: storeText(report.destination, text); break;
+    case nameField: storeText(currentReport.travellerName, text); break;
+    case departmentField: storeText(currentReport.department, text); break;
+    case purposeField: storeText(currentReport.purpose, text); break;
+    default: storeText(currentReport.destination, text); break;
     }
 }
 
@@ -50,20 +50,20 @@ int acceptTravellerText(int field, char* text, const FieldPlace& place) {
 
 int acceptKmReading(int field, char* text, const FieldPlace& place) {
     if (validatePositiveInteger(text, EmptyInput::readsAsZero)) return stayOnField;
-    if (field == kmReturnField && textToInteger(text) < textToInteger(report.kmAtDeparture)) {
+    if (field == kmReturnField && textToInteger(text) < textToInteger(currentReport.kmAtDeparture)) {
         showMessage("km bei Rückkehr können nicht weniger als bei Abreise sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
-    if (field == kmDepartureField) storeText(report.kmAtDeparture, text);
-    else storeText(report.kmAtReturn, text);
+    if (field == kmDepartureField) storeText(currentReport.kmAtDeparture, text);
+    else storeText(currentReport.kmAtReturn, text);
     showAccepted(place);
     return field + 1;
 }
 
 int acceptKmDecimal(int field, char* text, const FieldPlace& place) {
     if (validateDecimal(text, Sign::positiveOnly, MessagePlace::bottom)) return stayOnField;
-    if (field == kmRateField) storeText(report.kmRate, text);
-    else storeText(report.kmVatRate, text);
+    if (field == kmRateField) storeText(currentReport.kmRate, text);
+    else storeText(currentReport.kmVatRate, text);
     showAccepted(place);
     return field + 1;
 }
@@ -79,7 +79,7 @@ int acceptYear(char* text, const FieldPlace& place) {
     // typed again.
     const int rules = acceptYearRules(text);
     if (rules == 1) return stayOnField;
-    storeText(report.year, text);
+    storeText(currentReport.year, text);
     showAccepted(place);
     return rules == 0 ? departureDateField : departureCountryField;
 }
@@ -90,7 +90,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
         return stayOnField;
     }
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
-    storeText(report.stretches[0].startDate, lineEdit.inputBuffer);
+    storeText(currentReport.stretches[0].startDate, lineEdit.inputBuffer);
     entry.figures.trip.startDay[0] = dates.dayOfYear;
     showAccepted(place);
     return departureTimeField;
@@ -98,7 +98,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
 
 int acceptDepartureTime(char* text, const FieldPlace& place) {
     if (readTime(text, TextSource::typed)) return stayOnField;
-    storeText(report.departureTime, lineEdit.inputBuffer);
+    storeText(currentReport.departureTime, lineEdit.inputBuffer);
     entry.figures.trip.departureHours = dates.timeInHours;
     showAccepted(place);
     return firstNewCountryField;
@@ -110,7 +110,7 @@ int acceptOvernightAnswer(char* text, const FieldPlace& place) {
         showMessage("Nur \"j\" oder \"n\" möglich"_cp, MessagePlace::bottom);
         return stayOnField;
     }
-    storeText(report.overnightAllowance, text);
+    storeText(currentReport.overnightAllowance, text);
     showAccepted(place);
     return firstMealField;
 }
@@ -118,7 +118,7 @@ int acceptOvernightAnswer(char* text, const FieldPlace& place) {
 // After the main meals of the last stretch in use page 1 is complete.
 int acceptMealCount(int field, char* text, const FieldPlace& place) {
     if (validatePositiveInteger(text, EmptyInput::readsAsZero)) return stayOnField;
-    Stretch& stretch = report.stretches[stretchOfMealField(field)];
+    Stretch& stretch = currentReport.stretches[stretchOfMealField(field)];
     if (isBreakfastField(field)) {
         storeText(stretch.breakfasts, text);
     } else {

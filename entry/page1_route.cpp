@@ -31,8 +31,8 @@ constexpr std::string_view oneDayHomeCountryField = "Inland (eintägig)   "_cp;
 static_assert(homeCountryField.size() == countryWidth && oneDayHomeCountryField.size() == countryWidth);
 
 void setOneDayTrip(char answer) {
-    report.oneDayTrip[0] = answer;
-    report.oneDayTrip[1] = '\0';
+    currentReport.oneDayTrip[0] = answer;
+    currentReport.oneDayTrip[1] = '\0';
 }
 
 // The rows of the stretches from `first` to 4 are emptied on the screen and in the report.
@@ -45,7 +45,7 @@ void clearRouteFrom(int first) {
         blankCells(14 + stretch, 18, 2, colours.text);
         blankCells(14 + stretch, 41, 2, colours.text);
         blankCells(14 + stretch, 46, countryWidth, colours.text);
-        Stretch& unused = report.stretches[stretch];
+        Stretch& unused = currentReport.stretches[stretch];
         fillWithBlanks(unused.country);
         unused.startDate[0] = unused.breakfasts[0] = unused.mainMeals[0] = '\0';
     }
@@ -56,7 +56,7 @@ void clearRouteFrom(int first) {
 // when there was no night away.
 bool mayBeOneDayTrip() {
     const TripFigures& trip = entry.figures.trip;
-    if (followsTodaysRules(report)) return trip.returnDay == trip.startDay[0] + 1 && trip.extraCountries == 0;
+    if (followsTodaysRules(currentReport)) return trip.returnDay == trip.startDay[0] + 1 && trip.extraCountries == 0;
     return trip.returnDay == trip.startDay[0] + 1 && trip.departureHours > 18.0 && trip.returnHours < 6.0 &&
            entry.domestic;
 }
@@ -79,12 +79,12 @@ void askOvernightStay() {
 // own country back in place of those of the one-day record.
 void restoreDepartureRates() {
     char name[countryWidth + 1];
-    std::snprintf(name, sizeof name, "%-20s", report.stretches[0].country);
+    std::snprintf(name, sizeof name, "%-20s", currentReport.stretches[0].country);
     lookupCountry(name, 0, 7, 13);
 }
 
 bool overnightAllowanceIsPossible() {
-    return !((entry.domestic && !settings.domesticOvernightAllowance) || report.oneDayTrip[0] == 'j' ||
+    return !((entry.domestic && !settings.domesticOvernightAllowance) || currentReport.oneDayTrip[0] == 'j' ||
              isSameDayReturn());
 }
 
@@ -134,7 +134,7 @@ int acceptStretchDate(int field, char* text, const FieldPlace& place) {
         showMessage("Datum muß später als letztes Datum sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
-    storeText(report.stretches[stretch].startDate, lineEdit.inputBuffer);
+    storeText(currentReport.stretches[stretch].startDate, lineEdit.inputBuffer);
     entry.figures.trip.startDay[stretch] = day;
     showAccepted(place);
     return field + 1;
@@ -143,7 +143,7 @@ int acceptStretchDate(int field, char* text, const FieldPlace& place) {
 // "e" proposes the start date of the last stretch (a return on that day), "h" today.
 int acceptReturnDate(char* text, const FieldPlace& place) {
     TripFigures& trip = entry.figures.trip;
-    const Stretch& last = report.stretches[trip.extraCountries];
+    const Stretch& last = currentReport.stretches[trip.extraCountries];
     if (holdsLetter(text, 'e')) {
         proposeInField(place, fieldText(last.startDate));
         return stayOnField;
@@ -159,7 +159,7 @@ int acceptReturnDate(char* text, const FieldPlace& place) {
         return stayOnField;
     }
     if (refuseDaysWithoutTable(lineEdit.inputBuffer)) return stayOnField;
-    storeText(report.returnDate, lineEdit.inputBuffer);
+    storeText(currentReport.returnDate, lineEdit.inputBuffer);
     trip.returnDay = day;
     showAccepted(place);
     if (isSameDayReturn() && entry.domestic) applyOneDayDomesticRecord();
@@ -177,18 +177,18 @@ int acceptReturnTime(char* text, const FieldPlace& place) {
         showMessage("Rückkehr kann nicht vor Abreise sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
-    storeText(report.returnTime, lineEdit.inputBuffer);
+    storeText(currentReport.returnTime, lineEdit.inputBuffer);
     entry.figures.trip.returnHours = hours;
     showAccepted(place);
-    const bool wasOneDayTrip = report.oneDayTrip[0] == 'j';
+    const bool wasOneDayTrip = currentReport.oneDayTrip[0] == 'j';
     setOneDayTrip('n');
     if (mayBeOneDayTrip()) askOvernightStay();
     // Today's rules keep the country's own amounts on a one-day trip too.
-    if (wasOneDayTrip && report.oneDayTrip[0] != 'j' && !followsTodaysRules(report)) restoreDepartureRates();
+    if (wasOneDayTrip && currentReport.oneDayTrip[0] != 'j' && !followsTodaysRules(currentReport)) restoreDepartureRates();
     entry.overnightPossible = overnightAllowanceIsPossible() ? 1 : 0;
     if (entry.overnightPossible) return overnightField;
     putText(13, 24, "nicht möglich     "_cp, colours.text);
-    storeText(report.overnightAllowance, "n");
+    storeText(currentReport.overnightAllowance, "n");
     return firstMealField;
 }
 

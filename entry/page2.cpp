@@ -82,7 +82,7 @@ void prepareField(const ExpenseField& field) {
     case FieldKind::vatRate:
         if (!entry.foreignTrip && readScreenChar(field.row, field.column) == ' ')
             putText(field.row, field.column,
-                    followsTodaysRules(report) ? standardVatRate : fieldText(settings.defaultVatRate), colours.text);
+                    followsTodaysRules(currentReport) ? standardVatRate : fieldText(settings.defaultVatRate), colours.text);
         break;
     }
 }
@@ -132,7 +132,7 @@ void refuseWithBox(std::string_view firstLine, std::string_view secondLine) {
 void endExpenseList(int line) {
     for (int rest = line; rest < expenseRowCount; ++rest) {
         blankCells(expenseRow(rest), 0, 80, colours.text);
-        ExpenseRow& expense = report.expenses[rest];
+        ExpenseRow& expense = currentReport.expenses[rest];
         fillWithBlanks(expense.expenseText);
         fillWithBlanks(expense.grossAmount);
         fillWithBlanks(expense.expenseVatRate);
@@ -144,12 +144,12 @@ void endExpenseList(int line) {
 int acceptText(const ExpenseField& field) {
     const std::string_view text(lineEdit.inputBuffer);
     entry.figures.trip.expenseLineCount = field.line + 1;
-    if (report.overnightAllowance[0] == 'j' && mentionsOvernightStay(text)) {
+    if (currentReport.overnightAllowance[0] == 'j' && mentionsOvernightStay(text)) {
         refuseWithBox("Übernachtungskosten und -pauschale"_cp, "sind nicht gleichzeitig möglich"_cp);
         return 0;
     }
     const TripFigures& trip = entry.figures.trip;
-    const int oneDay = report.oneDayTrip[0] == 'j' || trip.returnDay == trip.startDay[0];
+    const int oneDay = currentReport.oneDayTrip[0] == 'j' || trip.returnDay == trip.startDay[0];
     if (oneDay && mentionsOvernightStay(text)) {
         refuseWithBox("Übernachtungskosten sind bei einer"_cp, "eintägigen Reise nicht möglich"_cp);
         return 0;
@@ -159,7 +159,7 @@ int acceptText(const ExpenseField& field) {
         endExpenseList(field.line);
         return 1;
     }
-    storeText(report.expenses[field.line].expenseText, text);
+    storeText(currentReport.expenses[field.line].expenseText, text);
     advance(field, text);
     return 1;
 }
@@ -178,12 +178,12 @@ int acceptAmount(const ExpenseField& field) {
     blankForeignCurrencyMark(field.row);
     clearRow22();
     if (amount > largestAmount) {
-        showMessage(followsTodaysRules(report) ? "Nur Ausgaben kleiner als 9999.99 EUR möglich"_cp
+        showMessage(followsTodaysRules(currentReport) ? "Nur Ausgaben kleiner als 9999.99 EUR möglich"_cp
                                                : "Nur Ausgaben kleiner als 9999.99 DM möglich"_cp,
                     MessagePlace::bottom);
         return 0;
     }
-    storeText(report.expenses[field.line].grossAmount, stored);
+    storeText(currentReport.expenses[field.line].grossAmount, stored);
     advance(field, shown);
     return 1;
 }
@@ -199,7 +199,7 @@ int acceptVatRate(const ExpenseField& field) {
     }
     char shown[inputBufferSize];
     std::snprintf(shown, sizeof shown, "%-6.2f", rate);
-    storeText(report.expenses[field.line].expenseVatRate, stored);
+    storeText(currentReport.expenses[field.line].expenseVatRate, stored);
     advance(field, shown);
     return 1;
 }
@@ -219,7 +219,7 @@ void acceptField(const ExpenseField& field) {
 void drawPage2() {
     clearTitleBar();
     putText(1, 2, "Weitere Ausgaben"_cp, colours.title);
-    const bool euro = followsTodaysRules(report);
+    const bool euro = followsTodaysRules(currentReport);
     putText(1, 34, euro ? "brutto EUR" : "brutto DM", colours.title);
     putText(1, 47, euro ? "netto EUR" : "netto DM", colours.title);
     putText(1, 59, euro ? "MwSt. EUR" : "MwSt. DM", colours.title);
@@ -231,7 +231,7 @@ void drawPage2() {
 
 void computeForeignTrip() {
     entry.foreignTrip = 0;
-    for (const Stretch& stretch : report.stretches) {
+    for (const Stretch& stretch : currentReport.stretches) {
         std::string_view country = fieldText(stretch.country);
         while (!country.empty() && country.back() == ' ') country.remove_suffix(1);
         if (!country.empty() && country != "Inland") entry.foreignTrip = 1;
@@ -240,7 +240,7 @@ void computeForeignTrip() {
 
 void showStoredExpenses() {
     for (int line = 0; line < expenseRowCount; ++line) {
-        const ExpenseRow& expense = report.expenses[line];
+        const ExpenseRow& expense = currentReport.expenses[line];
         const int row = expenseRow(line);
         blankCells(row, 0, 80, colours.text);
         putText(row, textColumn, fieldText(expense.expenseText), colours.input);

@@ -44,7 +44,7 @@ std::string_view rememberedText(int field) {
 // the cell right of the field is emptied as well.
 void recallDate(int field, const FieldPlace& place) {
     if (field == returnDateField) {
-        proposeInField(place, fieldText(report.stretches[entry.figures.trip.extraCountries].startDate));
+        proposeInField(place, fieldText(currentReport.stretches[entry.figures.trip.extraCountries].startDate));
     } else if (field == departureDateField) {
         // Nothing remembered, nothing proposed.
         if (isBlankText(lastInputs.returnDate)) return;

@@ -35,7 +35,7 @@ void showPerDiemRow() {
 // column names end over their amounts' last digits in either currency.
 void showAllowances() {
     putText(19, 1,
-            followsTodaysRules(report) ? "                        brutto EUR         netto EUR         MwSt. EUR"_cp
+            followsTodaysRules(currentReport) ? "                        brutto EUR         netto EUR         MwSt. EUR"_cp
                                        : "                         brutto DM          netto DM          MwSt. DM"_cp,
             colours.title);
     showPerDiemRow();
@@ -73,15 +73,15 @@ void waitForSpace() {
 // The figures as the question stands: the per diem is shown as computed, also when
 // an earlier answer set it to zero, since it is asked anew.
 ReportFigures figuresBeforeTheAnswer() {
-    TravelReport asked = report;
+    TravelReport asked = currentReport;
     storeText(asked.perDiemZeroed, "n");
     return computeReportFigures(asked, programFigureInputs());
 }
 
 // "s": the entries are right, but no per diem is paid; the meal deductions go too.
 void zeroThePerDiem() {
-    storeText(report.perDiemZeroed, "j");
-    dropMealsOfZeroedPerDiem(report);
+    storeText(currentReport.perDiemZeroed, "j");
+    dropMealsOfZeroedPerDiem(currentReport);
     zeroPerDiem(entry.figures.amounts);
     for (int stretch = 0; stretch <= entry.figures.trip.extraCountries; ++stretch) {
         putText(14 + stretch, 18, "0 ", colours.input);
@@ -97,14 +97,14 @@ void zeroThePerDiem() {
 }  // namespace
 
 void showSummary() {
-    if (report.perDiemZeroed[0] == 'j')
+    if (currentReport.perDiemZeroed[0] == 'j')
         putText(24, 2, "Tagegeld war auf Null gesetzt!"_cp, colours.input);
     // Computed afresh from the stored texts, so that the amounts always match them.
     entry.figures = figuresBeforeTheAnswer();
     showAllowances();
     switch (askWhetherRight()) {
     case answer::yes:
-        storeText(report.perDiemZeroed, "n");
+        storeText(currentReport.perDiemZeroed, "n");
         entry.page = 2;
         break;
     case answer::no: walkPage1Again(); break;

@@ -29,12 +29,12 @@ constexpr int countryWidth = 20;
 
 // quib.reg's choice; a report of today's rules handed over for editing keeps them.
 RuleChoice effectiveChoice() {
-    return readRuleChoice() == RuleChoice::eur || followsTodaysRules(report) ? RuleChoice::eur : RuleChoice::dm;
+    return readRuleChoice() == RuleChoice::eur || followsTodaysRules(currentReport) ? RuleChoice::eur : RuleChoice::dm;
 }
 
 // The year standing in the year field, or the current year it proposes.
 long presumedYear() {
-    const long typed = textToInteger(report.year);
+    const long typed = textToInteger(currentReport.year);
     return typed != 0 ? typed : textToInteger(dates.currentYear);
 }
 
@@ -50,7 +50,7 @@ void tellTableMissing(long year) {
 // The amounts of the stretch's country in the route's year; `fallback` says that
 // they are Luxembourg's. nullptr when there is no table at all.
 const CountryRates* ratesOfStretch(int stretch, bool& fallback) {
-    const std::string_view name = fieldText(report.stretches[stretch].country);
+    const std::string_view name = fieldText(currentReport.stretches[stretch].country);
     fallback = false;
     if (isHomeCountry(name)) return &domesticRates();
     const RateTable* table = tableNearestTo(deliveredRateTables(), entry.routeYear);
@@ -66,8 +66,8 @@ void storeRates(Stretch& stretch, const CountryRates& rates) {
 }
 
 void takeCountry(std::string_view name, const CountryRates& rates, int stretch, int row, int column) {
-    storeText(report.stretches[stretch].country, name);
-    storeRates(report.stretches[stretch], rates);
+    storeText(currentReport.stretches[stretch].country, name);
+    storeRates(currentReport.stretches[stretch], rates);
     showChosenCountry(stretch, row, column);
 }
 
@@ -76,7 +76,7 @@ void takeCountry(std::string_view name, const CountryRates& rates, int stretch, 
 void takeDepartureRatesOfYear() {
     bool fallback = false;
     const CountryRates* rates = ratesOfStretch(0, fallback);
-    if (rates != nullptr) storeRates(report.stretches[0], *rates);
+    if (rates != nullptr) storeRates(currentReport.stretches[0], *rates);
     showRatesLine(0);
 }
 
@@ -84,27 +84,27 @@ void takeDepartureRatesOfYear() {
 // 0.30 EUR by car; no VAT. A rate typed otherwise is replaced, with a message.
 void takeTodaysKmRates() {
     if (!settings.routeAndMileage) return;
-    const double rate = textToDouble(report.kmRate);
+    const double rate = textToDouble(currentReport.kmRate);
     const bool otherVehicle = std::fabs(rate - otherVehicleKmRate) < 0.005;
     const bool replaced = (rate != 0.0 && !otherVehicle && std::fabs(rate - carKmRate) >= 0.005) ||
-                          textToDouble(report.kmVatRate) != 0.0;
-    storeText(report.kmRate, otherVehicle ? "0.20 " : "0.30 ");
-    storeText(report.kmVatRate, "0    ");
-    putText(5, 53, fieldText(report.kmRate), colours.input);
-    putText(5, 70, fieldText(report.kmVatRate), colours.input);
+                          textToDouble(currentReport.kmVatRate) != 0.0;
+    storeText(currentReport.kmRate, otherVehicle ? "0.20 " : "0.30 ");
+    storeText(currentReport.kmVatRate, "0    ");
+    putText(5, 53, fieldText(currentReport.kmRate), colours.input);
+    putText(5, 70, fieldText(currentReport.kmVatRate), colours.input);
     if (replaced) showMessage("km-Geld ab 2020: 0.30 EUR je km, 0.20 für andere Kfz, ohne MwSt."_cp, MessagePlace::bottom);
 }
 
 }  // namespace
 
 void showKmCurrencyLabel() {
-    if (settings.routeAndMileage) putText(5, 59, followsTodaysRules(report) ? "EUR" : "DM ", colours.text);
+    if (settings.routeAndMileage) putText(5, 59, followsTodaysRules(currentReport) ? "EUR" : "DM ", colours.text);
 }
 
 void chooseRouteRules() {
     entry.routeYear = presumedYear();
     const YearRules rules = rulesOfYear(effectiveChoice(), entry.routeYear);
-    setTodaysRules(report, rules == YearRules::today);
+    setTodaysRules(currentReport, rules == YearRules::today);
 }
 
 int acceptYearRules(const char* yearText) {
@@ -116,21 +116,21 @@ int acceptYearRules(const char* yearText) {
         showMessage("Für 2002 bis 2019 fehlen die Regeln: nur DM bis 2001, EUR ab 2020"_cp, MessagePlace::bottom);
         return 1;
     }
-    const bool abroad = !isHomeCountry(fieldText(report.stretches[0].country));
+    const bool abroad = !isHomeCountry(fieldText(currentReport.stretches[0].country));
     if (rules == YearRules::today && abroad && tableOfYear(deliveredRateTables(), year) == nullptr) {
         tellTableMissing(year);
         return 1;
     }
     const bool today = rules == YearRules::today;
-    const bool listChanged = today != followsTodaysRules(report) || (today && entry.routeYear != year);
-    setTodaysRules(report, rules == YearRules::today);
+    const bool listChanged = today != followsTodaysRules(currentReport) || (today && entry.routeYear != year);
+    setTodaysRules(currentReport, rules == YearRules::today);
     entry.routeYear = year;
     showKmCurrencyLabel();
     if (!today) {
         // The country of a table of today is looked up again in quib.lnd.
         if (!listChanged) return 0;
         char name[countryWidth + 1];
-        std::snprintf(name, sizeof name, "%-20s", report.stretches[0].country);
+        std::snprintf(name, sizeof name, "%-20s", currentReport.stretches[0].country);
         return lookupCountry(name, 0, 7, 13) == 0 ? 0 : page1::departureCountryField;
     }
     if (listChanged) takeDepartureRatesOfYear();
@@ -165,7 +165,7 @@ int lookupTodaysCountry(std::string_view searched, std::string_view typed, int s
 void showTodaysRatesLine(int stretch) {
     bool fallback = false;
     const CountryRates* rates = ratesOfStretch(stretch, fallback);
-    const std::string_view name = fieldText(report.stretches[stretch].country);
+    const std::string_view name = fieldText(currentReport.stretches[stretch].country);
     clearInformationArea();
     putText(20, 1, name, colours.input);
     putText(20, int(name.size()) + 1, ":", colours.input);
@@ -190,14 +190,14 @@ void showTodaysRatesLine(int stretch) {
 int dayOnTheRoute(int dayOfYear, int previous, bool later) {
     const auto fits = [previous, later](int day) { return later ? day > previous : day >= previous; };
     if (fits(dayOfYear)) return dayOfYear;
-    if (!followsTodaysRules(report)) return -1;
-    const int nextYear = daysInYear(textToInteger(report.year)) + dayOfYear;
+    if (!followsTodaysRules(currentReport)) return -1;
+    const int nextYear = daysInYear(textToInteger(currentReport.year)) + dayOfYear;
     return fits(nextYear) && nextYear - entry.figures.trip.startDay[0] <= longestTripOverNewYear ? nextYear : -1;
 }
 
 int refuseDaysWithoutTable(const char* returnDate) {
-    if (!followsTodaysRules(report)) return 0;
-    TravelReport probe = report;
+    if (!followsTodaysRules(currentReport)) return 0;
+    TravelReport probe = currentReport;
     storeText(probe.returnDate, returnDate);
     const long missing = yearWithoutTable(probe, deliveredRateTables());
     if (missing == 0) return 0;

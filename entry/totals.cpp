@@ -33,9 +33,9 @@ void showExpenseResults() {
 void showGrandTotal() {
     blankCells(22, 0, 80, colours.title);
     putText(22, 2, "Gesamtsumme:"_cp, colours.title);
-    putFormatted(22, 34, colours.title, "%8.2f", report.totalGross);
-    putFormatted(22, 47, colours.title, "%8.2f", report.totalGross - report.totalVat);
-    putFormatted(22, 59, colours.title, "%8.2f", report.totalVat);
+    putFormatted(22, 34, colours.title, "%8.2f", currentReport.totalGross);
+    putFormatted(22, 47, colours.title, "%8.2f", currentReport.totalGross - currentReport.totalVat);
+    putFormatted(22, 59, colours.title, "%8.2f", currentReport.totalVat);
 }
 
 // The question says where the report goes: a new one into the annual file of its
@@ -45,10 +45,10 @@ void askWhetherRight() {
     putText(23, 2, "Eingaben richtig? (j/n)"_cp, colours.prompt);
     if (messageState.editModeIndicator != 0) {
         putText(23, 28, "(j = Änderung speichern in Jahresdatei     )"_cp, colours.prompt);
-        putText(23, 67, fieldText(report.year), colours.prompt);
+        putText(23, 67, fieldText(currentReport.year), colours.prompt);
     } else {
         putText(23, 28, "(j = Speichern in Jahresdatei "_cp, colours.prompt);
-        putText(23, 58, fieldText(report.year), colours.prompt);
+        putText(23, 58, fieldText(currentReport.year), colours.prompt);
         putText(23, 62, settings.immediatePrint ? " und Druck)"_cp : ", kein Druck)"_cp,
                 colours.prompt);
     }
@@ -58,9 +58,9 @@ void askWhetherRight() {
 
 void showTotals() {
     // The grand total goes into the report: the annual file keeps it.
-    entry.figures = computeReportFigures(report, programFigureInputs());
-    report.totalGross = entry.figures.totalGross;
-    report.totalVat = entry.figures.totalVat;
+    entry.figures = computeReportFigures(currentReport, programFigureInputs());
+    currentReport.totalGross = entry.figures.totalGross;
+    currentReport.totalVat = entry.figures.totalVat;
     showExpenseResults();
     showGrandTotal();
     askWhetherRight();

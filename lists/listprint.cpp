@@ -189,8 +189,8 @@ void printListedReports() {
         const MatchResult result = readNextMatch(0);
         if (result == MatchResult::endOfFile) return;
         if (result == MatchResult::noMatch) continue;
-        addToListSums(report);
-        printListLine(report);
+        addToListSums(currentReport);
+        printListLine(currentReport);
     }
 }
 

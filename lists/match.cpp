@@ -20,7 +20,7 @@ namespace {
 // The departure date's separator must be the one of the date form in force: the
 // file was written under the same setting, or every day test would go wrong.
 bool fitsDateForm() {
-    return report.stretches[0].startDate[2] == (settings.dottedDateFormat ? '.' : '-');
+    return currentReport.stretches[0].startDate[2] == (settings.dottedDateFormat ? '.' : '-');
 }
 
 [[noreturn]] void abortForDateForm() {
@@ -34,13 +34,13 @@ bool fitsDateForm() {
 }
 
 bool isTravellerWanted() {
-    return std::strcmp(report.travellerName, listSelection.travellerName) == 0 &&
-           std::strcmp(report.department, listSelection.department) == 0;
+    return std::strcmp(currentReport.travellerName, listSelection.travellerName) == 0 &&
+           std::strcmp(currentReport.department, listSelection.department) == 0;
 }
 
 // Characters 4 and 5 of "tt.mm.", 1 and 2 of "mm-tt".
 long departureMonth() {
-    const char* date = report.stretches[0].startDate;
+    const char* date = currentReport.stretches[0].startDate;
     const char digits[3] = {date[settings.dottedDateFormat ? 3 : 0], date[settings.dottedDateFormat ? 4 : 1], '\0'};
     return textToInteger(digits);
 }
@@ -48,7 +48,7 @@ long departureMonth() {
 bool fitsChoice() {
     const int choice = quibdrp.menuChoice;
     if (choice == 5 || choice == 7) return departureMonth() == textToInteger(listSelection.month);
-    if (choice >= 1 && choice <= 3) return std::strcmp(report.stretches[0].startDate, listSelection.departureDay) == 0;
+    if (choice >= 1 && choice <= 3) return std::strcmp(currentReport.stretches[0].startDate, listSelection.departureDay) == 0;
     return true;
 }
 
@@ -57,13 +57,13 @@ bool fitsChoice() {
 // A sound record is taken in one scan; any other is read field by field.
 MatchResult readNextMatch(int count) {
     if (fieldFileAtEnd()) return MatchResult::endOfFile;
-    if (!readBufferedRecord(report)) {
-        report = TravelReport{};
-        readField(report.year);
+    if (!readBufferedRecord(currentReport)) {
+        currentReport = TravelReport{};
+        readField(currentReport.year);
         // A line end after the last end mark is no record.
-        if (report.year[0] == '\0' && fieldFileAtEnd()) return MatchResult::endOfFile;
+        if (currentReport.year[0] == '\0' && fieldFileAtEnd()) return MatchResult::endOfFile;
         // A record cut off by the end of the file keeps what it has: the rest stays empty.
-        readRecordBody(report, ReadByCaller::year, BlankFields::padded);
+        readRecordBody(currentReport, ReadByCaller::year, BlankFields::padded);
     }
     quibdrp.recordPosition += count;
     if (!fitsDateForm()) abortForDateForm();

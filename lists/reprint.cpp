@@ -41,7 +41,7 @@ void printAllReports() {
         if (!inJob)
             inJob = beginPrintJob(selectionPrintJob(PrintJobKind::reportBatch, "Abrechnungen",
                                                     quibdrp.menuChoice == 5));
-        if (!printStoredReport(report)) break;
+        if (!printStoredReport(currentReport)) break;
     }
     if (inJob && !endPrintJob()) sayNotPrinted();
     closeDataFile(0);

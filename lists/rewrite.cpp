@@ -57,7 +57,7 @@ struct Found {
 // still there, else at the first place that holds it. Not found: the record at
 // the search's place is damaged, or the report has gone.
 Found findChosen(const std::vector<std::string_view>& records, int position) {
-    const std::string wanted = formatRecord(report, RecordVariant::emptying);
+    const std::string wanted = formatRecord(currentReport, RecordVariant::emptying);
     const std::size_t place = std::size_t(position - 1);
     if (place < records.size() && normalForm(records[place]) == wanted) return {Removal::removed, place};
     for (std::size_t index = 0; index < records.size(); ++index)

@@ -54,8 +54,8 @@ void writeList(std::FILE* file) {
         const MatchResult result = readNextMatch(0);
         if (result == MatchResult::endOfFile) break;
         if (result == MatchResult::noMatch) continue;
-        addToListSums(report);
-        writeReportLines(file, report);
+        addToListSums(currentReport);
+        writeReportLines(file, currentReport);
     }
     closeDataFile(0);
     const ListSums& sums = listRun.sums;

@@ -40,9 +40,9 @@ void showValue(int row, std::string_view label, const char* value) {
 Answer offerCandidate() {
     const bool withName = settings.multipleTravellers != 0;
     drawBox(9, 1, 75, withName ? 6 : 5, 0, colours.box);
-    showValue(10, "Abreisetag:", report.stretches[0].startDate);
-    showValue(11, "Reiseziel:", report.destination);
-    if (withName) showValue(12, "Name:", report.travellerName);
+    showValue(10, "Abreisetag:", currentReport.stretches[0].startDate);
+    showValue(11, "Reiseziel:", currentReport.destination);
+    if (withName) showValue(12, "Name:", currentReport.travellerName);
     const int questionRow = withName ? 13 : 12;
     putText(questionRow, 3, "Ist dies die gesuchte Abrechnung? (j/n)", colours.box);
     return ask(questionRow, 40);
@@ -105,7 +105,7 @@ void tellNotRemoved(Removal removal) {
 }
 
 // The report buffer to quib.ueb, once it is found in the annual file.
-void writeHandoverOfChosen() { writeHandover(report); }
+void writeHandoverOfChosen() { writeHandover(currentReport); }
 
 // The hand-over belongs to this program from here until quibmnp, which the exec
 // starts, has the report back in its file. There is room for one hand-over only: a
@@ -152,7 +152,7 @@ SingleAction searchAndAct(int choice) {
     default:
         if (waitPrinterReady() != 0) break;
         showWorking(choice);
-        printStoredReport(report);
+        printStoredReport(currentReport);
         break;
     }
     return SingleAction::none;
@@ -161,7 +161,7 @@ SingleAction searchAndAct(int choice) {
 void takeBackHandover() {
     // Given up while another program held the annual file: quib.ueb stays, and the
     // next start (or hand-over) puts the report back.
-    const bool putBack = putHandoverBack(report, PutBack::always);
+    const bool putBack = putHandoverBack(currentReport, PutBack::always);
     releaseHandover();
     if (putBack) tellAndWait("Start fehlgeschlagen, Abrechnung zurück in Jahresdatei, Taste drücken"_cp);
 }

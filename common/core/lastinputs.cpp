@@ -49,11 +49,11 @@ void forEachLastInputsField(LastInputs& memory, std::span<char> unused, Field fi
 // The inputs of the current report, with the blank stretches and expense rows
 // taken from the previous memory.
 LastInputs mergedWithPrevious(const LastInputs& previous) {
-    LastInputs next = report;
+    LastInputs next = currentReport;
     for (int i = 1; i < stretchCount; ++i)
-        if (isBlankText(report.stretches[i].country)) next.stretches[i] = previous.stretches[i];
+        if (isBlankText(currentReport.stretches[i].country)) next.stretches[i] = previous.stretches[i];
     for (int row = 0; row < expenseRowCount; ++row)
-        if (isBlankText(report.expenses[row].expenseText)) next.expenses[row] = previous.expenses[row];
+        if (isBlankText(currentReport.expenses[row].expenseText)) next.expenses[row] = previous.expenses[row];
     // Each text ends within its field, as it does when quib.zwi is read back.
     forEachRecordField(next, [](std::span<char> buffer, char) { buffer.back() = '\0'; });
     return next;

@@ -7,7 +7,7 @@
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 
-TravelReport report;
+TravelReport currentReport;
 LastInputs lastInputs;
 
 namespace {
@@ -35,7 +35,7 @@ void nextReportNumber(char (&number)[5]) {
 }
 
 void resetReportState() {
-    report = TravelReport{};
+    currentReport = TravelReport{};
     lastInputs = LastInputs{};
 }
 

@@ -53,7 +53,7 @@ struct TravelReport {
     double totalGross = 0.0;
     double totalVat = 0.0;
 };
-extern TravelReport report;
+extern TravelReport currentReport;
 
 // The inputs of the last new report (quib.zwi), offered by F3: a report of their
 // own, of which the fields quib.zwi keeps are used (all but the start dates and

@@ -17,7 +17,7 @@ void putBackIfEditing() {
     messageState.editModeIndicator = 0;
     // Given up while another program held the annual file: quib.ueb stays, and the
     // next start puts the report back.
-    putHandoverBack(report, PutBack::always);
+    putHandoverBack(currentReport, PutBack::always);
     releaseHandover();
 }
 

@@ -24,12 +24,12 @@ namespace {
 void startEditing() {
     setRunningProgram(ProgramKind::quibmnp, "1");
     loadStartup();
-    resetReport(report);
-    std::strcpy(report.year, "1996");
-    std::strcpy(report.travellerName, "Meier");
-    std::strcpy(report.stretches[0].startDate, settings.dottedDateFormat ? "02.05." : "05-02");
-    writeHandover(report);
-    resetReport(report);
+    resetReport(currentReport);
+    std::strcpy(currentReport.year, "1996");
+    std::strcpy(currentReport.travellerName, "Meier");
+    std::strcpy(currentReport.stretches[0].startDate, settings.dottedDateFormat ? "02.05." : "05-02");
+    writeHandover(currentReport);
+    resetReport(currentReport);
     messageState.editModeIndicator = 1;
 }
 

@@ -47,16 +47,16 @@ Reading readAll(const ScratchDir& dir, bool scan) {
     setReportYear("1996");
     EXPECT_EQ(openDataFile(reportYear.extension, "r", OnFailure::returnIt, 0), 0);
     while (!fieldFileAtEnd()) {
-        if (scan && readBufferedRecord(report)) {
+        if (scan && readBufferedRecord(currentReport)) {
             ++reading.scanned;
-            keepFields(report, reading);
+            keepFields(currentReport, reading);
             continue;
         }
-        report = TravelReport{};
-        readField(report.year);
-        if (report.year[0] == '\0' && fieldFileAtEnd()) break;
-        readRecordBody(report, ReadByCaller::year, BlankFields::padded);
-        keepFields(report, reading);
+        currentReport = TravelReport{};
+        readField(currentReport.year);
+        if (currentReport.year[0] == '\0' && fieldFileAtEnd()) break;
+        readRecordBody(currentReport, ReadByCaller::year, BlankFields::padded);
+        keepFields(currentReport, reading);
     }
     closeDataFile(0);
     return reading;

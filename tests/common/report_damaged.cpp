@@ -53,24 +53,24 @@ TEST(DamagedRecordTest, IsComputedAndWrittenAgainWithReadableTotals) {
         settings.routeAndMileage = 1;
         setReportYear("1995");
         ASSERT_EQ(openAnnualFileForReading(), 0);
-        resetReport(report);
-        readField(report.year);
-        readRecordBody(report, ReadByCaller::year, BlankFields::padded);
+        resetReport(currentReport);
+        readField(currentReport.year);
+        readRecordBody(currentReport, ReadByCaller::year, BlankFields::padded);
         closeDataFile(0);
-        EXPECT_STREQ(report.stretches[0].startDate, c.departure);
+        EXPECT_STREQ(currentReport.stretches[0].startDate, c.departure);
 
         const FactorTable factors = readFactorTable();
-        const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
+        const ReportFigures figures = computeReportFigures(currentReport, {&settings, &factors});
         EXPECT_EQ(figures.trip.extraCountries, 1) << c.departure;
-        report.totalGross = figures.totalGross;
-        report.totalVat = figures.totalVat;
-        writeHandover(report);
+        currentReport.totalGross = figures.totalGross;
+        currentReport.totalVat = figures.totalVat;
+        writeHandover(currentReport);
         const std::string stored = dir.read("quib.ueb");
         // Infinite amounts are written as 0, which the decimal conversion reads.
         EXPECT_EQ(stored.substr(stored.rfind("\r\n") + 2), "0.^0.\xAD") << c.departure;
-        readHandover(report);
-        EXPECT_EQ(report.totalGross, 0.0);
-        EXPECT_STREQ(report.returnDate, c.returnDate);
+        readHandover(currentReport);
+        EXPECT_EQ(currentReport.totalGross, 0.0);
+        EXPECT_STREQ(currentReport.returnDate, c.returnDate);
     }
 }
 

@@ -23,55 +23,55 @@ std::string repeatedLines(const std::string& line, int count) {
 }
 
 void stretch(int i, const char* country, const char* breakfasts, const char* mainMeals) {
-    typed(report.stretches[i].country, country);
-    exact(report.stretches[i].breakfasts, breakfasts);
-    exact(report.stretches[i].mainMeals, mainMeals);
+    typed(currentReport.stretches[i].country, country);
+    exact(currentReport.stretches[i].breakfasts, breakfasts);
+    exact(currentReport.stretches[i].mainMeals, mainMeals);
 }
 
 void expense(int row, const char* text, const char* gross, const char* vatRate) {
-    typed(report.expenses[row].expenseText, text);
-    typed(report.expenses[row].grossAmount, gross);
-    typed(report.expenses[row].expenseVatRate, vatRate);
+    typed(currentReport.expenses[row].expenseText, text);
+    typed(currentReport.expenses[row].grossAmount, gross);
+    typed(currentReport.expenses[row].expenseVatRate, vatRate);
 }
 
 // Three countries, three expenses, overnight allowance claimed.
 void firstReport() {
-    resetReport(report);
-    exact(report.year, "1996");
-    exact(report.number, "17");
-    typed(report.travellerName, "Jörg Müller");
-    typed(report.department, "Vertrieb");
-    typed(report.destination, "Paris, Genf");
-    typed(report.purpose, "Kundenbesuch");
-    exact(report.returnDate, "07.05.");
+    resetReport(currentReport);
+    exact(currentReport.year, "1996");
+    exact(currentReport.number, "17");
+    typed(currentReport.travellerName, "Jörg Müller");
+    typed(currentReport.department, "Vertrieb");
+    typed(currentReport.destination, "Paris, Genf");
+    typed(currentReport.purpose, "Kundenbesuch");
+    exact(currentReport.returnDate, "07.05.");
     stretch(0, "Inland", "1 ", "0 ");
     stretch(1, "Frankreich", "2 ", "1 ");
     stretch(2, "Schweiz", "0 ", "0 ");
-    exact(report.departureTime, "08.00");
-    exact(report.returnTime, "17.30");
+    exact(currentReport.departureTime, "08.00");
+    exact(currentReport.returnTime, "17.30");
     expense(0, "Bahnfahrt", "210.00", "15.00");
     expense(1, "Taxi", "35.50", "7.00");
     expense(2, "Parkgebühr", "12.00", "15.00");
-    exact(report.kmAtDeparture, "12345  ");
-    exact(report.kmAtReturn, "12800  ");
-    exact(report.kmRate, "0.52 ");
-    exact(report.kmVatRate, "0    ");
-    exact(report.overnightAllowance, "j");
+    exact(currentReport.kmAtDeparture, "12345  ");
+    exact(currentReport.kmAtReturn, "12800  ");
+    exact(currentReport.kmRate, "0.52 ");
+    exact(currentReport.kmVatRate, "0    ");
+    exact(currentReport.overnightAllowance, "j");
 }
 
 // The departure country only, one expense, no overnight allowance.
 void secondReport() {
-    resetReport(report);
-    exact(report.year, "1996");
-    exact(report.number, "18");
-    typed(report.destination, "Hamburg");
-    typed(report.purpose, "Messe");
-    exact(report.returnDate, "09.05.");
+    resetReport(currentReport);
+    exact(currentReport.year, "1996");
+    exact(currentReport.number, "18");
+    typed(currentReport.destination, "Hamburg");
+    typed(currentReport.purpose, "Messe");
+    exact(currentReport.returnDate, "09.05.");
     stretch(0, "Inland", "0 ", "2 ");
-    exact(report.departureTime, "06.15");
-    exact(report.returnTime, "21.00");
+    exact(currentReport.departureTime, "06.15");
+    exact(currentReport.returnTime, "21.00");
     expense(0, "Eintritt", "25.00", "15.00");
-    exact(report.overnightAllowance, "n");
+    exact(currentReport.overnightAllowance, "n");
 }
 
 const std::string firstMemory = dosLines({
@@ -117,8 +117,8 @@ const std::string secondMemory = dosLines({
 
 // Saving a new report: the annual file first, then the memory of the stored report.
 void save() {
-    emptyBlankFields(report);
-    appendRecord(report);
+    emptyBlankFields(currentReport);
+    appendRecord(currentReport);
     writeLastInputs();
 }
 
@@ -196,8 +196,8 @@ TEST(LastInputsTest, NumberingContinuesFromTheMemoryFile) {
     const WorkingIn here(dir);
     dir.write("quib.zwi", firstMemory);
     readLastInputs();
-    nextReportNumber(report.number);
-    EXPECT_STREQ(report.number, "18");
+    nextReportNumber(currentReport.number);
+    EXPECT_STREQ(currentReport.number, "18");
 }
 
 TEST(LastInputsTest, MemoryThatCannotBeCreatedIsFatalAndKeepsTheOldOne) {

@@ -33,7 +33,7 @@ std::string repeated(const std::string& text, int count) {
 void minimalReport() {
     resetSettingsState();
     settings.dottedDateFormat = 1;
-    report = sample_reports::twoDayTrip();
+    currentReport = sample_reports::twoDayTrip();
 }
 
 const std::string minimalRecord = dosLines({
@@ -54,11 +54,11 @@ const std::string minimalRecord = dosLines({
 
 // Reads the next record of the file in slot 0; false at the end of the file.
 bool readNextRecord() {
-    resetReport(report);
-    report.year[0] = '\0';
-    readField(report.year);
-    if (report.year[0] == '\0') return false;
-    readRecordBody(report, ReadByCaller::year, BlankFields::padded);
+    resetReport(currentReport);
+    currentReport.year[0] = '\0';
+    readField(currentReport.year);
+    if (currentReport.year[0] == '\0') return false;
+    readRecordBody(currentReport, ReadByCaller::year, BlankFields::padded);
     return true;
 }
 
@@ -66,7 +66,7 @@ TEST(ReportRecordTest, MinimalReportIsStoredWithItsEmptyFieldsEmpty) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    appendRecord(report);
+    appendRecord(currentReport);
     const std::string stored = dir.read("quib.96");
     EXPECT_EQ(stored, minimalRecord);
     std::size_t lineEnds = 0;
@@ -79,16 +79,16 @@ TEST(ReportRecordTest, SecondRecordFollowsDirectlyAfterTheTerminator) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    appendRecord(report);
+    appendRecord(currentReport);
     minimalReport();
-    typed(report.travellerName, "Jörg Müller");
-    exact(report.number, "18");
-    typed(report.expenses[0].expenseText, "Hotel Post");
-    typed(report.expenses[0].grossAmount, "120.50");
-    typed(report.expenses[0].expenseVatRate, "15");
-    report.totalGross = 179.5;
-    report.totalVat = 15.717391;
-    appendRecord(report);
+    typed(currentReport.travellerName, "Jörg Müller");
+    exact(currentReport.number, "18");
+    typed(currentReport.expenses[0].expenseText, "Hotel Post");
+    typed(currentReport.expenses[0].grossAmount, "120.50");
+    typed(currentReport.expenses[0].expenseVatRate, "15");
+    currentReport.totalGross = 179.5;
+    currentReport.totalVat = 15.717391;
+    appendRecord(currentReport);
 
     const std::string stored = dir.read("quib.96");
     ASSERT_EQ(stored.substr(0, minimalRecord.size()), minimalRecord);
@@ -101,19 +101,19 @@ TEST(ReportRecordTest, SecondRecordFollowsDirectlyAfterTheTerminator) {
     setReportYear("1996");
     ASSERT_EQ(openAnnualFileForReading(), 0);
     ASSERT_TRUE(readNextRecord());
-    EXPECT_EQ(report.travellerName, std::string(30, ' '));
-    EXPECT_EQ(report.totalGross, 59.0);
+    EXPECT_EQ(currentReport.travellerName, std::string(30, ' '));
+    EXPECT_EQ(currentReport.totalGross, 59.0);
     ASSERT_TRUE(readNextRecord());
-    EXPECT_EQ(report.travellerName, padded("Jörg Müller", 30));
-    EXPECT_STREQ(report.number, "18");
-    EXPECT_STREQ(report.stretches[0].startDate, "02.05.");
-    EXPECT_EQ(report.stretches[1].country, std::string(20, ' '));
-    EXPECT_STREQ(report.expenses[0].grossAmount, "120.50  ");
-    EXPECT_EQ(report.expenses[1].grossAmount, std::string(8, ' '));
-    EXPECT_STREQ(report.returnTime, "17.30");
-    EXPECT_STREQ(report.oneDayTrip, "n");
-    EXPECT_EQ(report.totalGross, 179.5);
-    EXPECT_EQ(report.totalVat, 15.717391);
+    EXPECT_EQ(currentReport.travellerName, padded("Jörg Müller", 30));
+    EXPECT_STREQ(currentReport.number, "18");
+    EXPECT_STREQ(currentReport.stretches[0].startDate, "02.05.");
+    EXPECT_EQ(currentReport.stretches[1].country, std::string(20, ' '));
+    EXPECT_STREQ(currentReport.expenses[0].grossAmount, "120.50  ");
+    EXPECT_EQ(currentReport.expenses[1].grossAmount, std::string(8, ' '));
+    EXPECT_STREQ(currentReport.returnTime, "17.30");
+    EXPECT_STREQ(currentReport.oneDayTrip, "n");
+    EXPECT_EQ(currentReport.totalGross, 179.5);
+    EXPECT_EQ(currentReport.totalVat, 15.717391);
     EXPECT_FALSE(readNextRecord());
     closeDataFile(0);
 }
@@ -122,27 +122,27 @@ TEST(ReportRecordTest, CallerMayReadTheDepartureDateItself) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    appendRecord(report);
+    appendRecord(currentReport);
     setReportYear("1996");
     ASSERT_EQ(openAnnualFileForReading(), 0);
-    resetReport(report);
-    readField(report.year);
-    readField(report.stretches[0].startDate);
-    readRecordBody(report, ReadByCaller::yearAndDepartureDate, BlankFields::asRead);
+    resetReport(currentReport);
+    readField(currentReport.year);
+    readField(currentReport.stretches[0].startDate);
+    readRecordBody(currentReport, ReadByCaller::yearAndDepartureDate, BlankFields::asRead);
     closeDataFile(0);
-    EXPECT_STREQ(report.stretches[0].startDate, "02.05.");
-    EXPECT_STREQ(report.returnDate, "03.05.");
-    EXPECT_EQ(report.destination, padded("Hannover", 60));
+    EXPECT_STREQ(currentReport.stretches[0].startDate, "02.05.");
+    EXPECT_STREQ(currentReport.returnDate, "03.05.");
+    EXPECT_EQ(currentReport.destination, padded("Hannover", 60));
     // Without padding the blank fields stay as stored: empty.
-    EXPECT_STREQ(report.travellerName, "");
-    EXPECT_EQ(report.totalGross, 59.0);
+    EXPECT_STREQ(currentReport.travellerName, "");
+    EXPECT_EQ(currentReport.totalGross, 59.0);
 }
 
 TEST(ReportRecordTest, HandoverKeepsBlankNames) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    writeHandover(report);
+    writeHandover(currentReport);
     const std::string stored = dir.read("quib.ueb");
     EXPECT_NE(stored.find("\r\n" + std::string(30, ' ') + "^" + std::string(30, ' ') + "\r\n"), std::string::npos);
     EXPECT_NE(stored.find("\r\n" + repeated(std::string(30, ' ') + "^" + std::string(8, ' ') + "^" + std::string(6, ' ') + "\r\n", 20)),
@@ -150,10 +150,10 @@ TEST(ReportRecordTest, HandoverKeepsBlankNames) {
 
     resetReportState();
     setReportYear("1995");
-    readHandover(report);
-    EXPECT_EQ(report.travellerName, std::string(30, ' '));
-    EXPECT_EQ(report.department, std::string(30, ' '));
-    EXPECT_STREQ(report.year, "1996");
+    readHandover(currentReport);
+    EXPECT_EQ(currentReport.travellerName, std::string(30, ' '));
+    EXPECT_EQ(currentReport.department, std::string(30, ' '));
+    EXPECT_STREQ(currentReport.year, "1996");
     EXPECT_STREQ(reportYear.extension, "96");
     EXPECT_EQ(reportYear.isLeapYear, 1);
     EXPECT_EQ(openFiles.slot[0], nullptr);
@@ -168,9 +168,9 @@ TEST(ReportRecordTest, TodaysRulesReportCarriesItsCurrencyAfterTheYear) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    exact(report.year, "2026");
-    setTodaysRules(report, true);
-    appendRecord(report);
+    exact(currentReport.year, "2026");
+    setTodaysRules(currentReport, true);
+    appendRecord(currentReport);
     const std::string stored = dir.read("quib.26");
     EXPECT_EQ(stored, "2026^EUR" + minimalRecord.substr(4));
 
@@ -183,17 +183,17 @@ TEST(ReportRecordTest, TodaysRulesReportCarriesItsCurrencyAfterTheYear) {
     EXPECT_EQ(readRecordText("2026^EUR^X" + text.substr(8), fromText).field, 1);
 
     minimalReport();
-    exact(report.year, "2026");
-    appendRecord(report);
+    exact(currentReport.year, "2026");
+    appendRecord(currentReport);
     setReportYear("2026");
     EXPECT_EQ(validateAnnualFileForAppending(), 0);
     ASSERT_EQ(openAnnualFileForReading(), 0);
     ASSERT_TRUE(readNextRecord());
-    EXPECT_TRUE(followsTodaysRules(report));
-    EXPECT_STREQ(report.stretches[0].startDate, "02.05.");
-    EXPECT_EQ(report.totalGross, 59.0);
+    EXPECT_TRUE(followsTodaysRules(currentReport));
+    EXPECT_STREQ(currentReport.stretches[0].startDate, "02.05.");
+    EXPECT_EQ(currentReport.totalGross, 59.0);
     ASSERT_TRUE(readNextRecord());
-    EXPECT_FALSE(followsTodaysRules(report));
+    EXPECT_FALSE(followsTodaysRules(currentReport));
     EXPECT_FALSE(readNextRecord());
     closeDataFile(0);
 
@@ -205,12 +205,12 @@ TEST(ReportRecordTest, TodaysRulesReportCarriesItsCurrencyAfterTheYear) {
     EXPECT_FALSE(inSettingsDateForm(departureDate));
 
     minimalReport();
-    exact(report.year, "2026");
-    setTodaysRules(report, true);
-    writeHandover(report);
-    resetReport(report);
-    readHandover(report);
-    EXPECT_TRUE(followsTodaysRules(report));
+    exact(currentReport.year, "2026");
+    setTodaysRules(currentReport, true);
+    writeHandover(currentReport);
+    resetReport(currentReport);
+    readHandover(currentReport);
+    EXPECT_TRUE(followsTodaysRules(currentReport));
 }
 
 struct TotalCase {
@@ -224,15 +224,15 @@ TEST(ReportRecordTest, TotalsInTheGeneralConversion) {
         ScratchDir dir;
         const WorkingIn here(dir);
         minimalReport();
-        report.totalGross = c.total;
-        report.totalVat = c.total;
-        writeHandover(report);
+        currentReport.totalGross = c.total;
+        currentReport.totalVat = c.total;
+        writeHandover(currentReport);
         const std::string stored = dir.read("quib.ueb");
         EXPECT_EQ(stored.substr(stored.rfind("\r\n") + 2), std::string(c.stored) + "^" + c.stored + terminator);
-        report.totalGross = report.totalVat = -1.0;
-        readHandover(report);
-        EXPECT_EQ(report.totalGross, c.total) << c.stored;
-        EXPECT_EQ(report.totalVat, c.total) << c.stored;
+        currentReport.totalGross = currentReport.totalVat = -1.0;
+        readHandover(currentReport);
+        EXPECT_EQ(currentReport.totalGross, c.total) << c.stored;
+        EXPECT_EQ(currentReport.totalVat, c.total) << c.stored;
     }
 }
 
@@ -240,7 +240,7 @@ TEST(ReportRecordTest, DamagedFieldsAreCutToTheirWidth) {
     ScratchDir dir;
     const WorkingIn here(dir);
     minimalReport();
-    writeHandover(report);
+    writeHandover(currentReport);
     std::string stored = dir.read("quib.ueb");
     // A number of 6 digits, a name of 40 characters and a breakfast count of 5.
     stored.replace(stored.find("03.05.^") + 7, 0, "123456");
@@ -248,15 +248,15 @@ TEST(ReportRecordTest, DamagedFieldsAreCutToTheirWidth) {
     stored.replace(stored.find(blankName) + 2, 30, std::string(35, 'N') + "XXXXX");
     stored.replace(stored.find("0 ^0 ^"), 2, "12345");
     dir.write("quib.ueb", stored);
-    readHandover(report);
-    EXPECT_STREQ(report.number, "1234");
-    EXPECT_EQ(report.travellerName, std::string(30, 'N'));
-    EXPECT_EQ(report.department, std::string(30, ' '));
-    EXPECT_EQ(report.destination, padded("Hannover", 60));
-    EXPECT_STREQ(report.stretches[0].breakfasts, "12");
-    EXPECT_STREQ(report.stretches[0].mainMeals, "0 ");
-    EXPECT_STREQ(report.returnTime, "17.30");
-    EXPECT_EQ(report.totalGross, 59.0);
+    readHandover(currentReport);
+    EXPECT_STREQ(currentReport.number, "1234");
+    EXPECT_EQ(currentReport.travellerName, std::string(30, 'N'));
+    EXPECT_EQ(currentReport.department, std::string(30, ' '));
+    EXPECT_EQ(currentReport.destination, padded("Hannover", 60));
+    EXPECT_STREQ(currentReport.stretches[0].breakfasts, "12");
+    EXPECT_STREQ(currentReport.stretches[0].mainMeals, "0 ");
+    EXPECT_STREQ(currentReport.returnTime, "17.30");
+    EXPECT_EQ(currentReport.totalGross, 59.0);
 }
 
 TEST(ReportRecordTest, EachYearHasItsAnnualFile) {
@@ -264,32 +264,32 @@ TEST(ReportRecordTest, EachYearHasItsAnnualFile) {
     const WorkingIn here(dir);
     for (const char* year : {"1980", "1999", "2000", "2001", "2079"}) {
         minimalReport();
-        exact(report.year, year);
+        exact(currentReport.year, year);
         setReportYear("1996");  // the record still goes into the file of its own year
-        appendRecord(report);
+        appendRecord(currentReport);
         EXPECT_TRUE(dir.exists(std::string("quib.") + (year + 2))) << year;
     }
     EXPECT_FALSE(dir.exists("quib.96"));
 }
 
 TEST(ReportRecordTest, ResetReportLeavesTheBlankFieldsFullWidth) {
-    report.totalGross = 12.0;
-    exact(report.stretches[0].country, "Inland");
-    resetReport(report);
-    EXPECT_EQ(report.travellerName, std::string(30, ' '));
-    EXPECT_EQ(report.department, std::string(30, ' '));
-    EXPECT_STREQ(report.stretches[0].country, "");
-    for (int i = 1; i < stretchCount; ++i) EXPECT_EQ(report.stretches[i].country, std::string(20, ' '));
-    for (const ExpenseRow& row : report.expenses) {
+    currentReport.totalGross = 12.0;
+    exact(currentReport.stretches[0].country, "Inland");
+    resetReport(currentReport);
+    EXPECT_EQ(currentReport.travellerName, std::string(30, ' '));
+    EXPECT_EQ(currentReport.department, std::string(30, ' '));
+    EXPECT_STREQ(currentReport.stretches[0].country, "");
+    for (int i = 1; i < stretchCount; ++i) EXPECT_EQ(currentReport.stretches[i].country, std::string(20, ' '));
+    for (const ExpenseRow& row : currentReport.expenses) {
         EXPECT_EQ(row.expenseText, std::string(30, ' '));
         EXPECT_EQ(row.grossAmount, std::string(8, ' '));
         EXPECT_EQ(row.expenseVatRate, std::string(6, ' '));
     }
-    EXPECT_STREQ(report.purpose, "");
-    EXPECT_STREQ(report.overnightAllowance, "n");
-    EXPECT_STREQ(report.perDiemZeroed, "n");
-    EXPECT_STREQ(report.oneDayTrip, "n");
-    EXPECT_EQ(report.totalGross, 0.0);
+    EXPECT_STREQ(currentReport.purpose, "");
+    EXPECT_STREQ(currentReport.overnightAllowance, "n");
+    EXPECT_STREQ(currentReport.perDiemZeroed, "n");
+    EXPECT_STREQ(currentReport.oneDayTrip, "n");
+    EXPECT_EQ(currentReport.totalGross, 0.0);
 }
 
 TEST(ReportRecordTest, AnnualFileThatCannotBeOpenedIsFatal) {
@@ -297,7 +297,7 @@ TEST(ReportRecordTest, AnnualFileThatCannotBeOpenedIsFatal) {
     std::filesystem::create_directory(dir.file("quib.96"));
     const std::string dialog = fatalDialogLine(dir, [] {
         minimalReport();
-        appendRecord(report);
+        appendRecord(currentReport);
     });
     EXPECT_NE(dialog.find("Datei quib.96"), std::string::npos) << dialog;
 }

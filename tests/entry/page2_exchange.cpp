@@ -19,7 +19,7 @@ void enterForeignPage2(int field) {
 void printRates() {
     print("rate", entry.exchangeRate);
     print("lastRate", entry.lastExchangeRate);
-    print("amount", report.expenses[0].grossAmount);
+    print("amount", currentReport.expenses[0].grossAmount);
     print("counter", entry.fieldCounter);
     print("failed", entry.lastEnterFailed);
 }

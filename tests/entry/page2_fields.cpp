@@ -17,7 +17,7 @@ void enterPage2(int field) {
 }
 
 void printLine(int line) {
-    const ExpenseRow& expense = report.expenses[line];
+    const ExpenseRow& expense = currentReport.expenses[line];
     print("text", expense.expenseText);
     print("amount", expense.grossAmount);
     print("vat", expense.expenseVatRate);
@@ -98,10 +98,10 @@ TEST(Page2, OvernightCostsRefused) {
         writeDataFiles(dir, {});
         const auto result = runScreen(dir, std::string(c.typed) + "{Enter}", [&] {
             domesticTwoDayTrip();
-            exact(report.overnightAllowance, c.overnightAllowance);
-            exact(report.oneDayTrip, c.oneDayTrip);
+            exact(currentReport.overnightAllowance, c.overnightAllowance);
+            exact(currentReport.oneDayTrip, c.oneDayTrip);
             if (c.sameDay) {
-                exact(report.returnDate, "02.05.");
+                exact(currentReport.returnDate, "02.05.");
                 deriveEntryTripFigures();
             }
             enterPage2(35);
@@ -129,7 +129,7 @@ TEST(Page2, RefusalBoxRemovedByTheNextInput) {
     writeDataFiles(dir, {});
     const auto result = runScreen(dir, "Hotel Adler{Enter}{F2}Taxi{Enter}", [] {
         domesticTwoDayTrip();
-        exact(report.overnightAllowance, "j");
+        exact(currentReport.overnightAllowance, "j");
         enterPage2(35);
         walkPage2(2);
         printLine(0);
@@ -171,7 +171,7 @@ TEST(Page2, AmountAndVatRateChecks) {
             setExpense(0, "Messegebühr", "77", "16");
             enterPage2(c.field);
             walkPage2(1);
-            const ExpenseRow& expense = report.expenses[0];
+            const ExpenseRow& expense = currentReport.expenses[0];
             print("stored", c.field == 36 ? expense.grossAmount : expense.expenseVatRate);
             print("counter", entry.fieldCounter);
             print("failed", entry.lastEnterFailed);

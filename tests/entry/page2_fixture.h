@@ -67,7 +67,7 @@ inline void writeDataFiles(const ScratchDir& dir, const Flags& flags) {
 
 inline void setCountry(int stretch, std::string_view name, std::string_view startDate,
                        std::string_view perDiem, std::string_view overnight, std::string_view vat) {
-    Stretch& s = report.stretches[stretch];
+    Stretch& s = currentReport.stretches[stretch];
     exact(s.country, name);
     exact(s.startDate, startDate);
     exact(s.perDiemRate, perDiem);
@@ -77,18 +77,18 @@ inline void setCountry(int stretch, std::string_view name, std::string_view star
 
 // The day numbers and hours of the report into the entry's figures, as page 1 sets
 // them while its fields are taken.
-inline void deriveEntryTripFigures() { entry.figures.trip = deriveTripFigures(report, {.settings = &settings}); }
+inline void deriveEntryTripFigures() { entry.figures.trip = deriveTripFigures(currentReport, {.settings = &settings}); }
 
 // The figures of the report as the summary leaves them.
-inline void computeEntryFigures() { entry.figures = computeReportFigures(report, programFigureInputs()); }
+inline void computeEntryFigures() { entry.figures = computeReportFigures(currentReport, programFigureInputs()); }
 
 // The two-day trip of the sample reports as page 1 leaves it: "Inland" from 2 May
 // 1996 08.00 to 3 May 17.30 with the rates as quib.lnd gives them, no meals
 // deducted, the answers "n" and the exchange rate 1 as resetReport leaves them; the
 // figures derived from it.
 inline void domesticTwoDayTrip() {
-    report = sample_reports::twoDayTrip();
-    setReportYear(report.year);
+    currentReport = sample_reports::twoDayTrip();
+    setReportYear(currentReport.year);
     setCountry(0, "Inland", "02.05.", " 46.00", " 39.00", "  0.00");
     deriveEntryTripFigures();
     entry.fieldCounter = 35;  // page 1 is complete
@@ -98,22 +98,22 @@ inline void domesticTwoDayTrip() {
 inline void tripIntoFrance() {
     domesticTwoDayTrip();
     setCountry(1, "Frankreich", "03.05.", " 78.00", " 60.00", "  0.00");
-    exact(report.returnDate, "05.05.");
+    exact(currentReport.returnDate, "05.05.");
     deriveEntryTripFigures();
 }
 
 // 350 km at 0.52 DM with 15 % VAT: 182.00 DM km money.
 inline void withKmMoney() {
-    exact(report.kmAtDeparture, "1000");
-    exact(report.kmAtReturn, "1350");
-    exact(report.kmRate, "0.52");
-    exact(report.kmVatRate, "15");
+    exact(currentReport.kmAtDeparture, "1000");
+    exact(currentReport.kmAtReturn, "1350");
+    exact(currentReport.kmRate, "0.52");
+    exact(currentReport.kmVatRate, "15");
 }
 
 inline void setExpense(int line, std::string_view text, std::string_view gross, std::string_view vat) {
-    typed(report.expenses[line].expenseText, text);
-    exact(report.expenses[line].grossAmount, gross);
-    exact(report.expenses[line].expenseVatRate, vat);
+    typed(currentReport.expenses[line].expenseText, text);
+    exact(currentReport.expenses[line].grossAmount, gross);
+    exact(currentReport.expenses[line].expenseVatRate, vat);
 }
 
 // Starts up as the program does in `dir`, then runs the screen code.

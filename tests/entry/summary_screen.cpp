@@ -10,9 +10,9 @@ namespace {
 void printSummaryState() {
     print("page", entry.page);
     print("counter", entry.fieldCounter);
-    print("zeroed", report.perDiemZeroed);
-    print("breakfasts", report.stretches[0].breakfasts);
-    print("mainMeals", report.stretches[1].mainMeals);
+    print("zeroed", currentReport.perDiemZeroed);
+    print("breakfasts", currentReport.stretches[0].breakfasts);
+    print("mainMeals", currentReport.stretches[1].mainMeals);
 }
 
 // One breakfast deducted from 2 x 46.00: 85.10; no VAT in "Inland".
@@ -21,7 +21,7 @@ TEST(Summary, PerDiemOnly) {
     writeDataFiles(dir, {});
     const auto result = runScreen(dir, "{Snap}j", [] {
         domesticTwoDayTrip();
-        exact(report.stretches[0].breakfasts, "1 ");
+        exact(currentReport.stretches[0].breakfasts, "1 ");
         showSummary();
         printSummaryState();
     });
@@ -38,7 +38,7 @@ TEST(Summary, OvernightAllowanceAndKmMoney) {
     const auto result = runScreen(dir, "{Snap}j", [] {
         tripIntoFrance();
         setCountry(0, "Inland", "02.05.", " 46.00", " 39.00", "  7.00");
-        exact(report.overnightAllowance, "j");
+        exact(currentReport.overnightAllowance, "j");
         withKmMoney();
         showSummary();
         printSummaryState();
@@ -55,8 +55,8 @@ TEST(Summary, AnswerSZeroesThePerDiem) {
     writeDataFiles(dir, {});
     const auto result = runScreen(dir, "s{Snap}x{Space}", [] {
         tripIntoFrance();
-        exact(report.stretches[0].breakfasts, "1 ");
-        exact(report.stretches[1].mainMeals, "2 ");
+        exact(currentReport.stretches[0].breakfasts, "1 ");
+        exact(currentReport.stretches[1].mainMeals, "2 ");
         showSummary();
         printSummaryState();
     });
@@ -73,7 +73,7 @@ TEST(Summary, NoteOfAnEarlierZeroing) {
     writeDataFiles(dir, {});
     const auto result = runScreen(dir, "{Snap}j", [] {
         domesticTwoDayTrip();
-        exact(report.perDiemZeroed, "j");
+        exact(currentReport.perDiemZeroed, "j");
         showSummary();
         printSummaryState();
     });
@@ -100,7 +100,7 @@ TEST(Summary, AnswerNWalksPage1Again) {
         writeDataFiles(dir, c.flags);
         const auto result = runScreen(dir, "n", [] {
             domesticTwoDayTrip();
-            exact(report.perDiemZeroed, "j");
+            exact(currentReport.perDiemZeroed, "j");
             putText(13, 24, "nicht möglich     "_cp, colours.text);
             showSummary();
             printSummaryState();

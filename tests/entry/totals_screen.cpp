@@ -27,7 +27,7 @@ void printTotalsState() {
     print("counter", entry.fieldCounter);
     print("rate", entry.exchangeRate);
     char totals[64];
-    std::snprintf(totals, sizeof totals, "%.2f %.2f", report.totalGross, report.totalVat);
+    std::snprintf(totals, sizeof totals, "%.2f %.2f", currentReport.totalGross, currentReport.totalVat);
     print("totals", totals);
 }
 

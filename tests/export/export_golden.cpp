@@ -52,12 +52,12 @@ TEST(ExportGoldenTest, TheProgramsReportAndSettingsStayAsTheyWere) {
     ScratchDir dir;
     prepare(dir, "94");
     const WorkingIn here(dir);
-    resetReport(report);
-    testing_support::typed(report.destination, "Hannover");
+    resetReport(currentReport);
+    testing_support::typed(currentReport.destination, "Hannover");
     settings = Settings{};
     settings.dottedDateFormat = 0;
     settings.routeAndMileage = 0;
-    const std::string reportBefore = formatRecord(report, RecordVariant::keeping);
+    const std::string reportBefore = formatRecord(currentReport, RecordVariant::keeping);
     std::FILE* out = std::tmpfile();
     std::string messages;
     EXPECT_EQ(exportAnnualFile(optionsFor("1994"), out, messages, exportTime()), exitExported) << messages;
@@ -66,7 +66,7 @@ TEST(ExportGoldenTest, TheProgramsReportAndSettingsStayAsTheyWere) {
     for (int c; (c = std::fgetc(out)) != EOF;) output += char(c);
     std::fclose(out);
     testing_support::expectGolden("export/reisen_94.csv", output);
-    EXPECT_EQ(formatRecord(report, RecordVariant::keeping), reportBefore);
+    EXPECT_EQ(formatRecord(currentReport, RecordVariant::keeping), reportBefore);
     EXPECT_EQ(settings.dottedDateFormat, 0);
     EXPECT_EQ(settings.routeAndMileage, 0);
     EXPECT_STREQ(settings.boldOnCodes, "");

@@ -24,15 +24,15 @@ std::vector<std::string> readRecords(bool scan) {
     setReportYear("1996");
     if (openDataFile("96", "r", OnFailure::returnIt, 0) != 0) return records;
     while (records.size() < 100 && !fieldFileAtEnd()) {
-        if (!scan || !readBufferedRecord(report)) {
-            resetReport(report);
-            readField(report.year);
-            readRecordBody(report, ReadByCaller::year, BlankFields::padded);
+        if (!scan || !readBufferedRecord(currentReport)) {
+            resetReport(currentReport);
+            readField(currentReport.year);
+            readRecordBody(currentReport, ReadByCaller::year, BlankFields::padded);
         }
-        const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
-        report.totalGross = figures.totalGross;
-        report.totalVat = figures.totalVat;
-        records.push_back(formatRecord(report, RecordVariant::keeping));
+        const ReportFigures figures = computeReportFigures(currentReport, {&settings, &factors});
+        currentReport.totalGross = figures.totalGross;
+        currentReport.totalVat = figures.totalVat;
+        records.push_back(formatRecord(currentReport, RecordVariant::keeping));
     }
     closeDataFile(0);
     return records;

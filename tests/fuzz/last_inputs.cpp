@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz_support::holdInput("quib.zwi", data, size);
     resetReportState();
-    resetReport(report);
+    resetReport(currentReport);
     readLastInputs();
     char number[5];
     nextReportNumber(number);

@@ -15,24 +15,24 @@ namespace {
 
 // The report's totals as the entry saves them, from the directory's data files.
 void storeComputedTotals() {
-    const ReportFigures figures = computeReportFigures(report, programFigureInputs());
-    report.totalGross = figures.totalGross;
-    report.totalVat = figures.totalVat;
+    const ReportFigures figures = computeReportFigures(currentReport, programFigureInputs());
+    currentReport.totalGross = figures.totalGross;
+    currentReport.totalVat = figures.totalVat;
 }
 
 // Paris without meals: 136 + 318 EUR, no VAT; the train ticket at 19 %.
 std::string parisRecord() {
-    report = testing_support::parisTrip2026("1", "");
+    currentReport = testing_support::parisTrip2026("1", "");
     storeComputedTotals();
-    return onDisk(formatRecord(report, RecordVariant::emptying));
+    return onDisk(formatRecord(currentReport, RecordVariant::emptying));
 }
 
 // A day at home of 2026 in DM: half of 46 DM for 9.5 hours, 11.76 EUR.
 std::string dmRecord() {
     fillReport({.date = "05.03.", .destination = "Hannover", .number = "2"});
-    exact(report.year, "2026");
+    exact(currentReport.year, "2026");
     storeComputedTotals();
-    return onDisk(formatRecord(report, RecordVariant::emptying));
+    return onDisk(formatRecord(currentReport, RecordVariant::emptying));
 }
 
 void writeYear2026(const ScratchDir& dir) {

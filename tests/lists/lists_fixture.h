@@ -66,25 +66,25 @@ inline std::string onDisk(const std::string& text) {
 // The report in memory: the trip of the sample reports in "Inland" from 08.00 to
 // 17.30, on the days, with the names, km and expenses of the listed report.
 inline void fillReport(const Listed& listed) {
-    report = sample_reports::twoDayTrip();
-    exact(report.number, listed.number);
-    typed(report.travellerName, listed.name);
-    typed(report.department, listed.department);
-    typed(report.destination, listed.destination);
-    typed(report.purpose, "Kundenbesuch");
-    exact(report.stretches[0].startDate, listed.date);
-    exact(report.stretches[0].perDiemRate, "46.00");
-    exact(report.stretches[0].overnightRate, "39.00");
-    exact(report.returnDate, listed.returnDate.empty() ? listed.date : listed.returnDate);
-    exact(report.kmAtDeparture, listed.kmAtDeparture);
-    exact(report.kmAtReturn, listed.kmAtReturn);
+    currentReport = sample_reports::twoDayTrip();
+    exact(currentReport.number, listed.number);
+    typed(currentReport.travellerName, listed.name);
+    typed(currentReport.department, listed.department);
+    typed(currentReport.destination, listed.destination);
+    typed(currentReport.purpose, "Kundenbesuch");
+    exact(currentReport.stretches[0].startDate, listed.date);
+    exact(currentReport.stretches[0].perDiemRate, "46.00");
+    exact(currentReport.stretches[0].overnightRate, "39.00");
+    exact(currentReport.returnDate, listed.returnDate.empty() ? listed.date : listed.returnDate);
+    exact(currentReport.kmAtDeparture, listed.kmAtDeparture);
+    exact(currentReport.kmAtReturn, listed.kmAtReturn);
     for (std::size_t row = 0; row < listed.expenses.size(); ++row) {
-        typed(report.expenses[row].expenseText, listed.expenses[row][0]);
-        typed(report.expenses[row].grossAmount, listed.expenses[row][1]);
-        typed(report.expenses[row].expenseVatRate, listed.expenses[row][2]);
+        typed(currentReport.expenses[row].expenseText, listed.expenses[row][0]);
+        typed(currentReport.expenses[row].grossAmount, listed.expenses[row][1]);
+        typed(currentReport.expenses[row].expenseVatRate, listed.expenses[row][2]);
     }
-    report.totalGross = listed.gross;
-    report.totalVat = listed.vat;
+    currentReport.totalGross = listed.gross;
+    currentReport.totalVat = listed.vat;
 }
 
 // The record of the report as quibmnp appends it (the current directory must hold
@@ -93,11 +93,11 @@ inline std::string recordOf(const Listed& listed) {
     fillReport(listed);
     if (listed.computed || !listed.expenses.empty()) {
         const FactorTable factors = readFactorTable();
-        const ReportFigures figures = computeReportFigures(report, {&settings, &factors});
-        report.totalGross = figures.totalGross;
-        report.totalVat = figures.totalVat;
+        const ReportFigures figures = computeReportFigures(currentReport, {&settings, &factors});
+        currentReport.totalGross = figures.totalGross;
+        currentReport.totalVat = figures.totalVat;
     }
-    return onDisk(formatRecord(report, RecordVariant::emptying));
+    return onDisk(formatRecord(currentReport, RecordVariant::emptying));
 }
 
 // quib.96 of the reports in the directory, which also gets the delivered data files.
