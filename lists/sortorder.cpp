@@ -4,8 +4,8 @@
 // record (the records' bytes stay where they are).
 #include "lists/sortorder.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -21,41 +21,48 @@ constexpr int maxDays = 366;
 // The year's four digits and the CR LF of the first line come before the date.
 constexpr std::size_t departureDateOffset = 6;
 
-struct DayText {
-    char text[8] = {};
-    int day = 0;
-};
+// The departure-date text of every day of the year in the current date form, found
+// by its bytes: each text (five or six bytes) packed into a number, in a table of
+// open addressing, so that a record's day takes one look instead of a search.
+constexpr std::size_t daySlots = 1024;  // more than twice the days of a year
 
-// The departure-date text of every day of the year in the current date form,
-// sorted by text for the look-up.
 struct DayTable {
-    std::array<DayText, maxDays> entries{};
+    std::array<std::uint64_t, daySlots> texts{};  // 0: a free slot
+    std::array<std::int16_t, daySlots> days{};
     int lastDay = 0;
     std::size_t width = 0;
 };
+
+std::uint64_t packedText(const char* text, std::size_t width) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, text, width);
+    return packed | (std::uint64_t(1) << 63);  // never 0, the mark of a free slot
+}
+
+std::size_t firstSlot(std::uint64_t packed) {
+    return std::size_t((packed * 0x9E3779B97F4A7C15u) >> 54) % daySlots;
+}
 
 void buildDayTable(DayTable& table) {
     table.lastDay = reportYear.isLeapYear ? maxDays : maxDays - 1;
     table.width = std::size_t(dateWidth());
     for (int day = 1; day <= table.lastDay; ++day) {
-        DayText& entry = table.entries[std::size_t(day - 1)];
         dayOfYearToDayMonth(day, Redisplay::none);
-        std::memcpy(entry.text, lineEdit.inputBuffer, table.width);
-        entry.day = day;
+        const std::uint64_t packed = packedText(lineEdit.inputBuffer, table.width);
+        std::size_t slot = firstSlot(packed);
+        while (table.texts[slot] != 0) slot = (slot + 1) % daySlots;
+        table.texts[slot] = packed;
+        table.days[slot] = std::int16_t(day);
     }
-    std::sort(table.entries.begin(), table.entries.begin() + table.lastDay,
-              [](const DayText& a, const DayText& b) { return std::strcmp(a.text, b.text) < 0; });
 }
 
 // The day whose text the record's departure date is, or 0 for none.
 int dayOfRecord(const DayTable& table, std::string_view record) {
     if (record.size() < departureDateOffset + table.width) return 0;
-    char date[8] = {};
-    record.copy(date, table.width, departureDateOffset);
-    const auto end = table.entries.begin() + table.lastDay;
-    const auto found = std::lower_bound(table.entries.begin(), end, date,
-                                        [](const DayText& entry, const char* text) { return std::strcmp(entry.text, text) < 0; });
-    return found != end && std::strcmp(found->text, date) == 0 ? found->day : 0;
+    const std::uint64_t packed = packedText(record.data() + departureDateOffset, table.width);
+    for (std::size_t slot = firstSlot(packed); table.texts[slot] != 0; slot = (slot + 1) % daySlots)
+        if (table.texts[slot] == packed) return table.days[slot];
+    return 0;
 }
 
 // The end of the record that starts at `start`: the byte after its end mark, or the
