@@ -2,7 +2,8 @@
 # Runs a command with all its output in a log file and shows one line for it
 # instead: the message and, on a terminal, the last percentage the command printed
 # ("[ 42%]" of the build). When the command succeeds the line is cleared, or with
-# --keep ends in "ok". When it fails, the line ends in "failed" and the log follows
+# --keep ends in "ok", followed by the closing line of a test run (ctest's "100%
+# tests passed, 0 tests failed out of N") when the log has one. When it fails, the line ends in "failed" and the log follows
 # without its lines of progress and of tests that passed: every error and the whole
 # output of every failing test. The command's exit code is returned.
 #
@@ -30,7 +31,10 @@ echo 1 > "$status_file"
 status=$(cat "$status_file")
 rm -f "$status_file"
 if [ "$status" = 0 ]; then
-    [ "$keep" = yes ] && echo "$message ... ok"
+    if [ "$keep" = yes ]; then
+        echo "$message ... ok"
+        grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+$' "$log" | tail -n 1
+    fi
     exit 0
 fi
 {
