@@ -124,7 +124,7 @@ void printNextPageHead() {
 // The report's own split by VAT rate, from its figures worked out as for a reprint,
 // in the list's currency.
 void mergeReportVatSplit(const TravelReport& listed) {
-    VatSplit split = computeVatSplit(computeReportFigures(listed, programFigureInputs()), false);
+    VatSplit split = vatSplitByRate(computeReportFigures(listed, programFigureInputs()));
     for (int slot = 0; slot < split.count; ++slot) split.net[slot] = inListCurrency(listed, split.net[slot]);
     mergeIntoListTable(listRun.vat, split);
 }

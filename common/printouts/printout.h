@@ -41,6 +41,9 @@ bool printReport(const TravelReport& report, const ReportFigures& figures);
 // with the summed nets, slots whose nets cancel out dropped, lines built and sorted,
 // naming EUR when `euro` says so, else DM.
 VatSplit computeVatSplit(const ReportFigures& figures, bool euro);
+// Its first steps alone: one slot per rate with the summed nets, no lines (for a
+// table that sums the slots of many reports, such as a list's).
+VatSplit vatSplitByRate(const ReportFigures& figures);
 // In: the rate and net of each of the first `count` slots. Out: the printed line of
 // each (rate, gross worked out from the net, net), the lines sorted by rate; the
 // slots themselves keep their order. The last steps of computeVatSplit, for a table

@@ -149,12 +149,17 @@ void buildVatSplitLines(VatSplit& split) {
     sortLines(split);
 }
 
-VatSplit computeVatSplit(const ReportFigures& figures, bool euro) {
+VatSplit vatSplitByRate(const ReportFigures& figures) {
     VatSplit split;
-    split.euro = euro;
     collectSlots(figures.trip, figures.amounts, split);
     mergeEqualRates(split);
     dropZeroNets(split);
+    return split;
+}
+
+VatSplit computeVatSplit(const ReportFigures& figures, bool euro) {
+    VatSplit split = vatSplitByRate(figures);
+    split.euro = euro;
     buildVatSplitLines(split);
     return split;
 }
