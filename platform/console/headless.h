@@ -27,7 +27,8 @@ namespace platform::headless {
 struct Options {
     std::string keys;               // the key script
     std::string directory = ".";    // current directory of the run (data files)
-    std::tm now{};                  // the clock; all zero means Friday 3 May 1996, 10:15:30
+    std::tm now{};                  // the clock; all zero: the machine's time as the run
+                                    // first reads it
     bool monochrome = false;
     int printerPorts = 1;           // parallel ports the machine reports
     int printerStatus = 0x90;       // status byte of every port (8 = I/O error)

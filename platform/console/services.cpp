@@ -21,27 +21,28 @@ namespace {
 CriticalErrorHandler criticalErrorHandler = nullptr;
 bool inCriticalErrorHandler = false;
 
-// The friday of the test runs: 3 May 1996, 10:15:30.
-std::tm fixedTestTime() {
-    std::tm time{};
-    time.tm_year = 96;
-    time.tm_mon = 4;
-    time.tm_mday = 3;
-    time.tm_hour = 10;
-    time.tm_min = 15;
-    time.tm_sec = 30;
-    return time;
-}
-
 bool allZero(const std::tm& time) {
     return time.tm_year == 0 && time.tm_mon == 0 && time.tm_mday == 0 && time.tm_hour == 0 &&
            time.tm_min == 0 && time.tm_sec == 0;
 }
 
-// The clock of a headless run, with weekday and day of the year filled in.
+std::tm machineLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+// The clock of a headless run stands still: at the time of the options, with weekday
+// and day of the year filled in, or, when they give none, at the machine's local time
+// when the run first asks (every run is a process of its own).
 std::tm headlessTime() {
     const std::tm& given = headless::options().now;
-    std::tm time = allZero(given) ? fixedTestTime() : given;
+    if (allZero(given)) {
+        static const std::tm firstReading = machineLocalTime();
+        return firstReading;
+    }
+    std::tm time = given;
     std::tm normalised = time;
     timegm(&normalised);
     time.tm_wday = normalised.tm_wday;
@@ -73,13 +74,7 @@ void pause(unsigned milliseconds) {
 
 }  // namespace
 
-std::tm localNow() {
-    if (headless::active()) return headlessTime();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
+std::tm localNow() { return headless::active() ? headlessTime() : machineLocalTime(); }
 
 void playTone(int frequencyHz, int durationMs) {
     // What the program drew before the tone is seen while the tone sounds.

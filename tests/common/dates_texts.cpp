@@ -239,7 +239,7 @@ std::string dateTextsAt(const std::tm& now, int dotted) {
 }
 
 TEST(DatesTest, DateTextsOfTheClock) {
-    const std::tm friday{};  // the headless clock: Friday 3 May 1996
+    const std::tm friday = testing_support::testClock();  // Friday 3 May 1996
     EXPECT_EQ(dateTextsAt(friday, 1), "03.05.96|03.05.|1996|5");
     EXPECT_EQ(dateTextsAt(friday, 0), "96-05-03|05-03|1996|5");
     std::tm sunday{};

@@ -63,8 +63,7 @@ protected:
 };
 
 bool routeReady(const ScratchDir& dir) {
-    platform::headless::Options options;
-    options.directory = dir.path;
+    const platform::headless::Options options = testing_support::optionsFor(dir);
     return platform::headless::run(options, [] {
                loadPrinterRoutes();
                platform::exitProcess(platform::printerStatus(0) & 8);
@@ -124,8 +123,7 @@ TEST_F(PrintQueue, TheReadyMessageGivesTheServicesReason) {
 TEST_F(PrintQueue, APrintoutArrivesAsAPdfJob) {
     ScratchDir dir;
     dir.write("quib.prt", "LPT1 cups quibtest\r\n");
-    platform::headless::Options options;
-    options.directory = dir.path;
+    const platform::headless::Options options = testing_support::optionsFor(dir);
     const auto result = platform::headless::run(options, [] {
         resetSettingsState();
         std::snprintf(settings.printerPort, sizeof settings.printerPort, "LPT1");

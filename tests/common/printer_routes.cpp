@@ -26,7 +26,7 @@ std::vector<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
-// The headless clock stands at Friday 3 May 1996, 10:15:30.
+// The clock of the tests stands at Friday 3 May 1996, 10:15:30.
 constexpr const char* stamp = "1996-05-03_10-15-30_";
 
 TEST(PrinterRoutes, EachPrintoutBecomesAPdfFileInTheFolder) {

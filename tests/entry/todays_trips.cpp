@@ -37,6 +37,7 @@ void writeTodaysFiles(const ScratchDir& dir, const Flags& flags, const char* cho
 
 headless::Options todaysOptions(const ScratchDir& dir, const std::string& keys) {
     headless::Options options = optionsFor(dir, keys);
+    options.now = {};
     options.now.tm_year = 126;
     options.now.tm_mon = 2;
     options.now.tm_mday = 10;
@@ -45,7 +46,7 @@ headless::Options todaysOptions(const ScratchDir& dir, const std::string& keys) 
     return options;
 }
 
-// Monday, 4 January 2027: a year the ministry has issued no table for yet.
+// Monday, 4 January 2027: a year without a table of its own among the test's.
 headless::Options optionsIn2027(const ScratchDir& dir, const std::string& keys) {
     headless::Options options = todaysOptions(dir, keys);
     options.now.tm_year = 127;

@@ -12,6 +12,7 @@
 #include "console/headless.h"
 #include "core/recordtext.h"
 #include "tests/export/export_fixture.h"
+#include "tests/support/headless_runs.h"
 
 using namespace export_fixture;
 
@@ -47,8 +48,7 @@ std::vector<std::vector<PrintedLine>> printedAmounts(const std::string& printout
 
 // Prints every record of the annual file of `year` in a headless run.
 std::string printAll(const ScratchDir& dir, const std::string& year) {
-    platform::headless::Options options;
-    options.directory = dir.path;
+    const platform::headless::Options options = testing_support::optionsFor(dir);
     const auto result = platform::headless::run(options, [&] {
         resetSettingsState();
         readSettingsFile();

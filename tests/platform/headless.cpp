@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/system.h"
 #include "printing/printers.h"
+#include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -127,8 +132,7 @@ TEST(HeadlessRun, ASuccessfulExecEndsTheRun) {
 
 TEST(HeadlessRun, MachineAndClockAreTheOptions) {
     testing_support::ScratchDir dir;
-    Options options;
-    options.directory = dir.path;
+    Options options = testing_support::optionsFor(dir);
     options.monochrome = true;
     options.printerPorts = 2;
     options.printerStatus = 0x18;
@@ -145,6 +149,24 @@ TEST(HeadlessRun, MachineAndClockAreTheOptions) {
     });
     EXPECT_EQ(result.events, (std::vector<std::string>{"stdout Friday 03.05.1996 10:15:30", "stdout 1 10 24 lpt3.prn"}));
     EXPECT_TRUE(dir.exists("here.txt"));
+}
+
+// A run given no clock reads the machine's local time once: it stands still there.
+TEST(HeadlessRun, WithoutAClockTheMachineTimeStandsStill) {
+    const std::time_t before = std::time(nullptr);
+    const Result result = run(Options{}, [] {
+        std::tm first = platform::localNow();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        std::tm second = platform::localNow();
+        platform::writeStandardOutput(std::to_string(std::mktime(&first)) + " " + std::to_string(std::mktime(&second)));
+    });
+    const std::time_t after = std::time(nullptr);
+    ASSERT_EQ(result.events.size(), 1u);
+    long first = 0, second = 0;
+    ASSERT_EQ(std::sscanf(result.events[0].c_str(), "stdout %ld %ld", &first, &second), 2) << result.events[0];
+    EXPECT_EQ(first, second);
+    EXPECT_GE(first, long(before));
+    EXPECT_LE(first, long(after));
 }
 
 TEST(HeadlessRun, ACrashIsReported) {

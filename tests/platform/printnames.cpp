@@ -38,9 +38,9 @@ TEST(PdfFileNames, TextsBecomePlainAsciiWords) {
     for (const WordCase& c : cases) EXPECT_EQ(platform::plainFileWord(toCp437(c.text), 16), c.word) << c.text;
 }
 
-// The stem on the headless clock, Friday 3 May 1996, 10:15:30.
+// The stem on the clock of the tests, Friday 3 May 1996, 10:15:30.
 std::string stemOf(const platform::PrintJob& job) {
-    const auto result = platform::headless::run({}, [&job] {
+    const auto result = platform::headless::run(testing_support::testOptions(), [&job] {
         platform::writeStandardOutput(platform::pdfFileStem(job));
         platform::exitProcess(0);
     });

@@ -2,9 +2,26 @@
 
 namespace testing_support {
 
-platform::headless::Options optionsFor(const ScratchDir& dir, std::string keys) {
+std::tm testClock() {
+    std::tm time{};
+    time.tm_year = 96;
+    time.tm_mon = 4;
+    time.tm_mday = 3;
+    time.tm_hour = 10;
+    time.tm_min = 15;
+    time.tm_sec = 30;
+    return time;
+}
+
+platform::headless::Options testOptions(std::string keys) {
     platform::headless::Options options;
     options.keys = std::move(keys);
+    options.now = testClock();
+    return options;
+}
+
+platform::headless::Options optionsFor(const ScratchDir& dir, std::string keys) {
+    platform::headless::Options options = testOptions(std::move(keys));
     options.directory = dir.path;
     return options;
 }

@@ -3,6 +3,7 @@
 // recorded, and the text of screen cells.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,12 @@
 
 namespace testing_support {
 
-// A headless run in the scratch directory with the key script.
+// The clock of the tests' runs, standing still: Friday 3 May 1996, 10:15:30, the
+// date every golden screen and printout shows.
+std::tm testClock();
+// A headless run on the tests' clock in the current directory with the key script.
+platform::headless::Options testOptions(std::string keys = "");
+// A headless run on the tests' clock in the scratch directory with the key script.
 platform::headless::Options optionsFor(const ScratchDir& dir, std::string keys = "");
 // Runs body headless in the scratch directory with the key script.
 inline platform::headless::Result runIn(const ScratchDir& dir, const std::string& keys,
