@@ -225,8 +225,7 @@ void printList(ListKind kind) {
     // The printer may block: the wait window and the stopped clock are shown first.
     platform::presentScreen();
     const bool year = kind == ListKind::year;
-    if (!openPrinter(year ? selectionPrintJob(PrintJobKind::yearList, "Jahresliste", false)
-                          : selectionPrintJob(PrintJobKind::monthList, "Monatsliste", true))) {
+    if (!openPrinter(year ? selectionPrintJob("Jahresliste", false) : selectionPrintJob("Monatsliste", true))) {
         closeDataFile(0);
         tellNotPrinted();
         return;

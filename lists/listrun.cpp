@@ -40,8 +40,8 @@ const char* selectedMonthName() {
     return month >= 1 && month <= 12 ? monthNames[month - 1] : "";
 }
 
-PrintJob selectionPrintJob(PrintJobKind kind, std::string_view what, bool byMonth) {
-    PrintJob job = printJob(kind, joinWords({what, byMonth ? selectedMonthName() : "", listSelection.year}));
+PrintJob selectionPrintJob(std::string_view what, bool byMonth) {
+    PrintJob job = printJob(what, joinWords({what, byMonth ? selectedMonthName() : "", listSelection.year}));
     if (oneTravellerListed()) job.author = joinWords({listSelection.travellerName});
     job.nameDetails = {listSelection.year, byMonth ? listSelection.month : ""};
     return job;

@@ -61,8 +61,9 @@ bool nameColumnsShown();
 
 // The German name of the selected month in code page 437 ("März"), "" for none.
 const char* selectedMonthName();
-// A printout of the selection as a job: `what` with the month (byMonth) and the year,
-// "Jahresliste 1996", "Abrechnungen März 1996", by the traveller when one is listed.
-PrintJob selectionPrintJob(PrintJobKind kind, std::string_view what, bool byMonth);
+// A printout of the selection as a job of the kind `what`, its title `what` with the
+// month (byMonth) and the year, "Jahresliste 1996", "Abrechnungen März 1996", by the
+// traveller when one is listed; a PDF file is named by `what`, the year and the month.
+PrintJob selectionPrintJob(std::string_view what, bool byMonth);
 
 void resetListRun();

@@ -39,8 +39,7 @@ void printAllReports() {
         if (waitPrinterReady() != 0) break;
         // The reports of one run are one printout: one PDF file, one queue job.
         if (!inJob)
-            inJob = beginPrintJob(selectionPrintJob(PrintJobKind::reportBatch, "Abrechnungen",
-                                                    quibdrp.menuChoice == 5));
+            inJob = beginPrintJob(selectionPrintJob("Abrechnungen", quibdrp.menuChoice == 5));
         if (!printStoredReport(currentReport)) break;
     }
     if (inJob && !endPrintJob()) sayNotPrinted();

@@ -76,7 +76,8 @@ void showExplanations() {
 }
 
 void printExplanations() {
-    if (!openPrinter(printJob(PrintJobKind::explanations, "Erläuterungen"_cp))) {
+    constexpr std::string_view what = "Erläuterungen"_cp;
+    if (!openPrinter(printJob(what, what))) {
         closeDataFile(0);
         return;
     }

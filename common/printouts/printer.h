@@ -10,10 +10,12 @@
 #include "printing/printjobs.h"
 
 using platform::PrintJob;
-using platform::PrintJobKind;
 
-// A job of the kind and title (code page 437); author and file name details to add.
-inline PrintJob printJob(PrintJobKind kind, std::string_view title = {}) {
+// A job of the kind and title (code page 437): the kind is the word a PDF file of
+// the printout is named by ("Abrechnung", "Abrechnungen", "Jahresliste",
+// "Monatsliste", "Erläuterungen", spelt there in ASCII letters); author and file
+// name details to add.
+inline PrintJob printJob(std::string_view kind, std::string_view title = {}) {
     PrintJob job;
     job.kind = kind;
     job.title = title;

@@ -303,7 +303,7 @@ void printDateAndSignature(const TravelReport& r, const TripFigures& trip) {
 PrintJob reportJob(const TravelReport& r) {
     const long number = textToInteger(r.number);
     const std::string shownNumber = settings.reportNumbers && number > 0 ? std::to_string(number) : "";
-    PrintJob job = printJob(PrintJobKind::report, joinWords({"Abrechnung", shownNumber, r.destination, r.year}));
+    PrintJob job = printJob("Abrechnung", joinWords({"Abrechnung", shownNumber, r.destination, r.year}));
     if (settings.multipleTravellers) job.author = joinWords({r.travellerName});
     job.nameDetails = {r.year, shownNumber, r.destination};
     return job;

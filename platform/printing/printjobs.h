@@ -22,13 +22,11 @@ struct PrinterRoute {
     std::string target;  // device or file path, folder, or queue name (UTF-8)
 };
 
-// The kinds of printout: the kind names the PDF file.
-enum class PrintJobKind { report, reportBatch, yearList, monthList, explanations };
-
-// What a printout holds, in code page 437 like every text of the programs: it names
-// the PDF file and the print queue's job, and the PDF says it of itself.
+// What a printout holds, in code page 437 like every text of the programs, as the
+// program that prints it says: it names the PDF file and the print queue's job, and
+// the PDF says it of itself.
 struct PrintJob {
-    PrintJobKind kind = PrintJobKind::report;
+    std::string kind;     // what it is, the PDF file's first word: "Abrechnung", "Jahresliste"
     std::string title;    // "Jahresliste 1996", "Abrechnung 12 Köln 1996"; the job's name
     std::string author;   // the traveller, where one is known
     std::string creator;  // the program and its version

@@ -11,21 +11,10 @@ namespace platform {
 
 namespace {
 
-// A detail of the name (a destination) is cut to this length: the name stays one
-// to read at a glance, and the longest (a report's, 65 characters with its number
-// and ".pdf") fits the message box that names it after the printout.
-constexpr std::size_t detailLength = 16;
-
-const char* kindWord(PrintJobKind kind) {
-    switch (kind) {
-    case PrintJobKind::report: return "Abrechnung";
-    case PrintJobKind::reportBatch: return "Abrechnungen";
-    case PrintJobKind::yearList: return "Jahresliste";
-    case PrintJobKind::monthList: return "Monatsliste";
-    case PrintJobKind::explanations: return "Erlaeuterungen";
-    }
-    return "Ausdruck";
-}
+// A word of the name (the kind, a destination) is cut to this length: the name
+// stays one to read at a glance, and the longest (a report's, 65 characters with its
+// number and ".pdf") fits the message box that names it after the printout.
+constexpr std::size_t wordLength = 16;
 
 struct Spelling {
     char32_t letter;
@@ -77,12 +66,14 @@ std::string plainFileWord(std::string_view text, std::size_t maxLength) {
 std::string pdfFileStem(const PrintJob& job) {
     const std::tm now = localNow();
     char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S_", &now);
-    std::string stem = stamp + std::string(kindWord(job.kind));
-    for (const std::string& detail : job.nameDetails) {
-        const std::string word = plainFileWord(detail, detailLength);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &now);
+    std::string stem = stamp;
+    const auto addWord = [&stem](std::string_view text) {
+        const std::string word = plainFileWord(text, wordLength);
         if (!word.empty()) stem += "_" + word;
-    }
+    };
+    addWord(job.kind);
+    for (const std::string& detail : job.nameDetails) addWord(detail);
     return stem;
 }
 

@@ -18,7 +18,7 @@ std::string plainFileWord(std::string_view text, std::size_t maxLength);
 
 // The name the printout gets in a PDF folder, before a number that keeps it apart
 // from an earlier one of the same second:
-// "1996-05-03_10-15-30_Abrechnung_1996_12_Koeln".
+// "2026-12-24_15-30-12_Abrechnung_1996_12_Koeln".
 std::string pdfFileStem(const PrintJob& job);
 
 }  // namespace platform

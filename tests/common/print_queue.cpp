@@ -127,7 +127,7 @@ TEST_F(PrintQueue, APrintoutArrivesAsAPdfJob) {
     const auto result = platform::headless::run(options, [] {
         resetSettingsState();
         std::snprintf(settings.printerPort, sizeof settings.printerPort, "LPT1");
-        const bool opened = openPrinter(printJob(PrintJobKind::yearList));
+        const bool opened = openPrinter(printJob("Jahresliste"));
         printTextLine("Jahres-Reiseabrechnung 1996");
         printFormFeed();
         platform::exitProcess(opened && closePrinter() ? 0 : 1);

@@ -106,7 +106,7 @@ TEST(PrinterRoutes, ABatchOfReportsIsOnePdfFile) {
     ScratchDir dir;
     dir.write("quib.prt", "LPT1 pdf .\r\n");
     runPrintout(dir, [] {
-        beginPrintJob(printJob(PrintJobKind::reportBatch));
+        beginPrintJob(printJob("Abrechnungen"));
         printReport(sample, figures);
         printReport(sample, figures);
         platform::exitProcess(endPrintJob() ? 0 : 1);
@@ -262,7 +262,7 @@ TEST(PrinterRoutes, APrintoutThatCannotBeRenderedLeavesNoFile) {
     std::filesystem::create_directory(dir.file("ausdrucke"));
     // The folder vanishes while the printout is written: the PDF cannot be named.
     const auto result = runPrintout(dir, [] {
-        const bool opened = openPrinter(printJob(PrintJobKind::report));
+        const bool opened = openPrinter(printJob("Abrechnung"));
         std::filesystem::remove_all("ausdrucke");
         printText("Zeile\n");
         platform::exitProcess(opened && !closePrinter() ? 0 : 1);

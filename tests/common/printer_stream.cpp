@@ -14,7 +14,7 @@ namespace {
 // The bytes body prints between opening and closing the printer.
 std::string printedBetweenOpenAndClose(const std::function<void()>& body) {
     return printedBy([&body] {
-        if (!openPrinter(printJob(PrintJobKind::report))) return;
+        if (!openPrinter(printJob("Abrechnung"))) return;
         body();
         closePrinter();
     });
@@ -110,7 +110,7 @@ TEST(PrinterStream, OpensThePortOfTheSettingForAppending) {
     ScratchDir dir;
     dir.write("lpt2.prn", "earlier\r\n");
     runPrintout(dir, [] {
-        if (!openPrinter(printJob(PrintJobKind::report))) return;
+        if (!openPrinter(printJob("Abrechnung"))) return;
         printTextLine("later");
         closePrinter();
     });

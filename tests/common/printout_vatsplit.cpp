@@ -156,7 +156,7 @@ VatSplit listTable() { return tableOf({{15.0, 2000.0}, {7.0, 300.0}, {0.0, 1234.
 std::string listModeTable(int lineCount) {
     return printedBy([lineCount] {
         ListPage page{lineCount, 2, "Jahres-Reiseabrechnung 1996"};
-        if (!openPrinter(printJob(PrintJobKind::yearList))) return;
+        if (!openPrinter(printJob("Jahresliste"))) return;
         printListVatSplit(listTable(), page);
         closePrinter();
     });
@@ -176,7 +176,7 @@ TEST(VatSplit, ListModeCountsThePageAndItsLines) {
     testing_support::ScratchDir dir;
     const auto result = runPrintout(dir, [] {
         ListPage page{28, 2, "Jahres-Reiseabrechnung 1996"};
-        if (openPrinter(printJob(PrintJobKind::yearList))) printListVatSplit(listTable(), page);
+        if (openPrinter(printJob("Jahresliste"))) printListVatSplit(listTable(), page);
         closePrinter();
         // The page line and the table's head, 3 lines and rule on page 3.
         platform::exitProcess(page.pageNumber == 3 && page.lineCount == 3 + 3 + 6 ? 0 : 1);

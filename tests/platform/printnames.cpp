@@ -1,5 +1,5 @@
-// The names of the PDF files: the date and time, the kind and the details of the
-// printout, in plain ASCII letters that never leave the folder.
+// The names of the PDF files: the date and time, the kind and the details the
+// printing program gives, in plain ASCII letters that never leave the folder.
 #include "printing/printnames.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +50,15 @@ std::string stemOf(const platform::PrintJob& job) {
 
 TEST(PdfFileNames, DateTimeKindAndDetails) {
     platform::PrintJob report;
-    report.kind = platform::PrintJobKind::report;
+    report.kind = "Abrechnung";
     report.nameDetails = {"1996", "12", toCp437("Köln, Messe")};
     EXPECT_EQ(stemOf(report), "1996-05-03_10-15-30_Abrechnung_1996_12_Koeln-Messe");
     platform::PrintJob list;
-    list.kind = platform::PrintJobKind::monthList;
+    list.kind = "Monatsliste";
     list.nameDetails = {"1996", "03"};
     EXPECT_EQ(stemOf(list), "1996-05-03_10-15-30_Monatsliste_1996_03");
     platform::PrintJob explanations;
-    explanations.kind = platform::PrintJobKind::explanations;
+    explanations.kind = toCp437("Erläuterungen");
     explanations.nameDetails = {"", "/"};
     EXPECT_EQ(stemOf(explanations), "1996-05-03_10-15-30_Erlaeuterungen");
 }
