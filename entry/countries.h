@@ -29,5 +29,5 @@ void clearInformationArea();
 // stands for a later year say so.
 void showRatesLine(int stretch);
 void showRatesLineOfYear(int stretch, long year);
-// "Länderliste 2027 (quib.a27) fehlt: keine Auslandsreise 2027 möglich".
+// "Länderliste 2022 (quib.a22) fehlt: keine Auslandsreise 2022 möglich".
 void tellTableMissing(long year);

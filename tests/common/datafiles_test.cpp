@@ -221,10 +221,13 @@ std::string germanKey(const std::string& name) {
     return key;
 }
 
-// The yearly tables list their countries in German alphabetical order, each with
-// its cities after it (a line with a remark from column 41).
+// Every yearly table the package delivers lists its countries in German
+// alphabetical order, each with its cities after it (a line with a remark from
+// column 41).
 TEST(DataFiles, ForeignTablesInGermanAlphabeticalOrder) {
-    for (const char* table : {"quib.a23", "quib.a24", "quib.a25", "quib.a26"}) {
+    const std::vector<std::string> tables = testing_support::deliveredRateTables();
+    ASSERT_FALSE(tables.empty());
+    for (const std::string& table : tables) {
         std::vector<std::string> countries;
         for (const std::string& line : crLfLines(table))
             if (line.size() <= 40) countries.push_back(line.substr(0, std::min(line.find('_'), std::size_t(20))));

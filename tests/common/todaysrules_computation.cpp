@@ -205,7 +205,7 @@ TEST(TodaysRules, YearsAbroadWithoutTable) {
 
 // Trips of the form with meals per day: the marks of each day from the departure
 // day on (1 breakfast, 2 lunch, 4 dinner), hand-computed from § 9 Abs. 4a EStG and
-// the table of the 2026 letter (in force in 2027 too, which has no letter yet).
+// the table of the 2026 letter (in force in 2027 too, which has no table here).
 struct MarkedCase {
     const char* what;
     const char* year;

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # A trip of today as a new user takes it, without quib.reg: Paris from 4 to 6
 # January 2027, two nights, a breakfast on the 5th, typed in the real quibmnp with
-# the delivered tables (the newest, that of 2026, stands for 2027, as the rates
-# line says), printed at once and exported. What a payroll office pays: per diem
+# the delivered tables up to that of 2026, which stands for 2027, as the rates line
+# says (the tables of later years the package may deliver are taken out of the
+# directory), printed at once and exported. What a payroll office pays: per diem
 # 39 + (58 - 11.60) + 39 = 124.40 EUR, nights 2 x 159 = 318.00 EUR, no VAT.
 source "$(dirname "$0")/lib.sh" "$1"
+
+for table in "$WORK"/quib.a[0-9][0-9]; do
+    [ "${table##*.a}" -le 26 ] || rm "$table"
+done
 
 [ ! -e "$WORK/quib.reg" ] || fail "the package delivers a quib.reg"
 set_setting 13 1                             # "Sofortiger Einzeldruck"

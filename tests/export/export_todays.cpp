@@ -124,6 +124,7 @@ TravelReport parisIn2027() {
 TEST(ExportTodays, MealsPerDayAndTheVatOfTheLinesToTheCent) {
     ScratchDir dir;
     dir.copyPackageData();
+    dir.removeTablesAfter(2026);
     dir.write("quib.27", formatRecord(parisIn2027(), RecordVariant::emptying));
     dir.write("quib.a27", "Paris_______________ 60.00  40.00 200.00\r\nLuxemburg___________ 63.00  42.00 139.00\r\n");
     const ExportResult csv = runExport(dir, optionsFor("2027"));

@@ -98,6 +98,7 @@ TEST(ListTodays, AReprintKeepsTheTableItWasComputedWith) {
     ScratchDir dir;
     listSettings();
     dir.copyPackageData();
+    dir.removeTablesAfter(2026);
     const TravelReport paris = testing_support::parisTrip2027("1");
     const auto reprint = [&] {
         resetRateTablesState();

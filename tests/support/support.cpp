@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,7 +85,31 @@ WorkingIn::WorkingIn(const ScratchDir& dir) : previous(fs::current_path()) { fs:
 
 WorkingIn::~WorkingIn() { fs::current_path(previous); }
 
+namespace {
+
+// The year of a yearly foreign table quib.aYY (2000 + YY), 0 for another file name.
+int rateTableYear(const std::string& name) {
+    const bool table = name.size() == 8 && name.starts_with("quib.a") && std::isdigit((unsigned char)name[6]) &&
+                       std::isdigit((unsigned char)name[7]);
+    return table ? 2000 + std::stoi(name.substr(6)) : 0;
+}
+
+}  // namespace
+
+void ScratchDir::removeTablesAfter(int year) const {
+    for (const auto& entry : fs::directory_iterator(path))
+        if (rateTableYear(entry.path().filename()) > year) fs::remove(entry.path());
+}
+
 std::string packageDir() { return QUIB_PACKAGE_DIR; }
+
+std::vector<std::string> deliveredRateTables() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(packageDir()))
+        if (rateTableYear(entry.path().filename()) > 0) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 static std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
@@ -48,6 +49,10 @@ struct ScratchDir {
     bool exists(std::string_view name) const;
     // Copies every data file of the built package (not the programs) into the directory.
     void copyPackageData() const;
+    // Removes the yearly foreign tables of the years after `year` (quib.a27 and on for
+    // 2026): the directory then holds no table of those years, whatever the package
+    // delivers.
+    void removeTablesAfter(int year) const;
 };
 
 // The scratch directory is the current directory (where the programs open their
@@ -68,5 +73,7 @@ std::string readGolden(std::string_view name);
 
 // The built package directory (programs and delivered data files).
 std::string packageDir();
+// The names of the yearly foreign tables the package delivers, quib.aYY, by year.
+std::vector<std::string> deliveredRateTables();
 
 }  // namespace testing_support

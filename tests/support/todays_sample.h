@@ -37,7 +37,8 @@ inline TravelReport parisTrip2026(std::string_view number, std::string_view brea
 }
 
 // The same trip from 4 to 6 January 2027 in the form with meals per day: a breakfast
-// on the 5th, its amounts taken from the table of 2026, in force in 2027.
+// on the 5th, its amounts taken from the table of 2026, in force in 2027 while there
+// is no table of 2027.
 inline TravelReport parisTrip2027(std::string_view number) {
     TravelReport r = parisTrip2026(number, "");
     exact(r.year, "2027");
