@@ -62,7 +62,7 @@ define sanitizer_stages
 	@$(QUIETLY) $(LOGS)/sanitize-test.log "Running the tests under the sanitizers" sh -c ' \
 	    cd $(BUILD)-sanitize && \
 	    ASAN_OPTIONS=$(SANITIZER_OPTIONS) UBSAN_OPTIONS=$(SANITIZER_OPTIONS):print_stacktrace=1 \
-	    ctest --output-on-failure -j $(JOBS) -LE e2e'
+	    ctest --output-on-failure -j $(JOBS) -LE "e2e|scratch_tree"'
 endef
 
 # The fuzz targets of the file readers: their build and their run.
@@ -76,8 +76,10 @@ endef
 
 # Every test on the ordinary build first, then the sanitizer and the fuzz stages: a
 # failure of the plain tests shows at once, before the longer builds begin.
+# A test that builds a scratch tree of its own builds it with the same jobs.
 test: build
-	@$(QUIETLY) $(LOGS)/test.log "Running the tests" sh -c 'cd $(BUILD) && ctest --output-on-failure -j $(JOBS)'
+	@$(QUIETLY) $(LOGS)/test.log "Running the tests" sh -c 'cd $(BUILD) && \
+	    CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) ctest --output-on-failure -j $(JOBS)'
 	$(sanitizer_stages)
 	$(fuzz_stages)
 
