@@ -211,9 +211,12 @@ int exportRun(Run& run, const std::tm& now) {
     setReportYear(year);
     // The file as it stands when the export begins, whatever other programs do to
     // it meanwhile.
-    if (openAnnualFileAsItStands() != AnnualOpening::opened) {
+    switch (openAnnualFileAsItStands()) {
+    case AnnualOpening::opened: break;
+    case AnnualOpening::missing:
         run.messages += "Jahresdatei " + annualFileName(year) + " nicht vorhanden.\n";
         return exitNotExported;
+    case AnnualOpening::givenUp: return exitNotExported;  // a link of another, told as refused
     }
     AnnualFileReader reader;
     startReading(reader, openFiles.slot[0]);

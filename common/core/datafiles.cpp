@@ -12,9 +12,6 @@
 #include "core/parse.h"
 #include "files/dosfile.h"
 
-OpenFiles openFiles;
-ReportYear reportYear;
-
 namespace {
 
 FileFailureHandler fileFailureHandler = nullptr;
@@ -83,8 +80,11 @@ int openDataFile(std::string_view extension, const char* mode, OnFailure onFailu
         if (isAnnualExtension(extension)) markAnnualFile(slot);
         return 0;
     }
-    const bool linkRefused = errno == ELOOP && writes(mode);
-    if (linkRefused) tellLinkRefused(name, LinkUse::change);
+    // A link is never written through, and read only where it is trusted (files/links.h);
+    // a file that may be missing is taken for missing then, without a word.
+    const bool linkRefused = errno == ELOOP;
+    if (linkRefused && writes(mode)) tellLinkRefused(name, LinkUse::change);
+    else if (linkRefused && onFailure == OnFailure::reportIt) tellLinkRefused(name, LinkUse::reading);
     if (onFailure == OnFailure::returnIt || (linkRefused && onFailure == OnFailure::returnIfLink)) return 1;
     reportFileFailure(name);
 }

@@ -54,8 +54,10 @@ enum class OnFailure { reportIt, returnIt, returnIfLink };
 
 // Opens "quib." + extension into the slot. 0 when opened; when not: 1 where
 // onFailure lets it come back, otherwise reportFileFailure (no return). A mode that
-// writes never writes through a link of that name: that is told (tellLinkRefused)
-// and counts as a file that cannot be opened.
+// writes never writes through a link of that name, and one that reads follows only a
+// link of the reading account or of the directory's owner (files/links.h): a link
+// refused counts as a file that cannot be opened, and is told (tellLinkRefused)
+// where the mode writes or the failure is reported.
 int openDataFile(std::string_view extension, const char* mode, OnFailure onFailure, int slot);
 void closeDataFile(int slot);
 void closeAllFiles();

@@ -5,6 +5,7 @@
 // every change.
 #include "core/sharing.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -140,8 +141,13 @@ AnnualOpening openAnnualFileAsItStands() {
     dataFileName(reportYear.extension, name);
     closeDataFile(0);
     openFiles.slot[0] = platform::openDosFileAsItStands(name, "r");
+    const bool linkRefused = openFiles.slot[0] == nullptr && errno == ELOOP;
     if (openFiles.slot[0] != nullptr) markAnnualFile(0);
     unlockAnnualFiles();
+    if (linkRefused) {
+        tellLinkRefused(name, LinkUse::reading);
+        return AnnualOpening::givenUp;
+    }
     return openFiles.slot[0] != nullptr ? AnnualOpening::opened : AnnualOpening::missing;
 }
 

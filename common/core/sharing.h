@@ -62,6 +62,8 @@ void tellLockTroubleAtStart();
 
 // Opens the annual file of the report year for reading into slot 0 as it stands
 // now: under the shared lock, and the stream reads no byte appended after that.
+// givenUp: the user gave up waiting for the lock, or the file is a link that is not
+// followed (files/links.h), which is told as "quib.95 ist ein Verweis, nicht verwendet".
 enum class AnnualOpening { opened, missing, givenUp };
 AnnualOpening openAnnualFileAsItStands();
 

@@ -20,6 +20,7 @@
 #include "console/backend.h"
 #include "console/system.h"
 #include "files/bytemarks.h"
+#include "files/links.h"
 #include "files/newfiles.h"
 
 namespace platform {
@@ -299,7 +300,7 @@ int closeStream(void* cookie) {
 // A file opened for reading must be a regular file. O_NONBLOCK keeps the opening
 // of a pipe from waiting for a writer; it is cleared again for the reading.
 int openForReading(const char* path, int flags) {
-    const int descriptor = open(path, flags | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = openFollowingTrustedLink(path, flags | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return -1;
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

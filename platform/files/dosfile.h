@@ -33,7 +33,8 @@ namespace platform {
 
 // Opens path with the mode ("r", "w", "a", "rb", "wb", "ab", "r+b", ...).
 // nullptr when the file cannot be opened. For reading only a regular file opens:
-// a directory, device or pipe in its place counts as a missing file. A mode that
+// a directory, device or pipe in its place counts as a missing file, and a
+// symbolic link is followed only where files/links.h trusts it (errno ELOOP). A mode that
 // writes never writes through a symbolic link (errno ELOOP), and a file it makes
 // gets the permissions of a new file in its directory: what the umask leaves, and
 // read and write for the group where the directory is the group's (setgid and

@@ -12,6 +12,7 @@
 
 #include "console/backend.h"
 #include "files/dosfile.h"
+#include "files/links.h"
 
 namespace platform {
 
@@ -63,7 +64,7 @@ int createFresh(const char* path) {
 }  // namespace
 
 bool copyFileSafely(const char* source, const char* temporary, const char* target) {
-    const int from = open(source, O_RDONLY | O_CLOEXEC);
+    const int from = openFollowingTrustedLink(source, O_RDONLY | O_CLOEXEC);
     struct stat sourceStatus {};
     if (from < 0) return false;
     if (fstat(from, &sourceStatus) != 0) {

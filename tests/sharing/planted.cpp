@@ -113,16 +113,18 @@ TEST_P(PlantedLink, IsRefusedByName) {
 
 const std::string save = keys::saveNewReport("Neustadt");
 const char* const annualLinkRefused = "quib.96 ist ein Verweis, Jahresdatei nicht geändert";
+// quibdrp finds its report by reading: a link of another is not read at all.
+const char* const annualLinkNotRead = "quib.96 ist ein Verweis, nicht verwendet";
 
 INSTANTIATE_TEST_SUITE_P(
     EachDataFile, PlantedLink,
     testing::Values(
         LinkCase{"AnnualFileOfASave", "quib.96", Program::quibmnp, save + "x", annualLinkRefused},
-        LinkCase{"AnnualFileOfASort", "quib.96", Program::quibdrp, keys::sort + "x", annualLinkRefused},
+        LinkCase{"AnnualFileOfASort", "quib.96", Program::quibdrp, keys::sort + "x", annualLinkNotRead},
         LinkCase{"AnnualFileOfADelete", "quib.96", Program::quibdrp, keys::actOnReportOf('2', "2 5") + "x",
-                 annualLinkRefused},
+                 annualLinkNotRead},
         LinkCase{"AnnualFileOfAHandOver", "quib.96", Program::quibdrp, keys::actOnReportOf('1', "2 5") + "x",
-                 annualLinkRefused},
+                 annualLinkNotRead},
         LinkCase{"LastInputs", "quib.zwi", Program::quibmnp, save + "x", "quib.zwi ist ein Verweis, nicht geändert",
                  quibmnp_fixture::domesticTripRecord("Neustadt")},
         LinkCase{"HandOverAtAStart", "quib.ueb", Program::quibmnp, "x", "quib.ueb ist ein Verweis, nicht verwendet"},
@@ -190,6 +192,29 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "kein Schreibrecht"}),
     [](const testing::TestParamInfo<LockFileCase>& info) { return std::string(info.param.what); });
+
+// An annual file planted as a link to the first account's private one: the lists
+// read nothing through it, so its reports are not printed into the directory (the
+// standard route's lpt1.prn) nor shown.
+TEST_F(Planted, AListReadsNothingThroughALinkOfAnother) {
+    plantLink("quib.96", privateFile);
+    const auto printed = runAsFirst(Program::quibdrp, "6j{Enter}j{Enter}{Enter}x");
+    EXPECT_FALSE(printed.crashed);
+    const auto shown = runAsFirst(Program::quibdrp, "8j{Enter}{Enter}{Esc}x");
+    EXPECT_FALSE(anyScreenShows(shown, "geheim"));
+    expectPrivateFileKept("the year list");
+}
+
+// A link the reading account made itself, or the directory's owner (root here), is
+// followed: an annual file may be kept on another disk.
+TEST_F(Planted, AListReadsThroughALinkOfItsOwnOrOfTheDirectorysOwner) {
+    for (const uid_t owner : {firstAccount, uid_t(0)}) {
+        plantLink("quib.96", privateFile);
+        accounts::giveTo(dir.file("quib.96"), owner);
+        const auto shown = runAsFirst(Program::quibdrp, "8j{Enter}{Esc}x");
+        EXPECT_TRUE(anyScreenShows(shown, "geheim")) << owner;
+    }
+}
 
 // A spool route planted in the shared quib.prt that leads into the first account's
 // home: the printer is not ready, the box says why, and nothing is printed there.
