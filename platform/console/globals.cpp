@@ -16,6 +16,10 @@
 //     The hook of the critical-error dialog that a device error of a write calls, and
 //     whether it runs: a write that fails inside it only reports its error. Installed
 //     by the start-up for the whole run.
+// services.cpp: headlessTime()'s firstReading
+//     The machine's time at which the clock of a headless run that the options give
+//     no time stands still, read when the run first asks. Each run is a process of
+//     its own, so it needs no reset.
 // signals.cpp: breakFlag, terminationFlag, resizeFlag
 //     Set by the signal handlers of Ctrl+C, a closed terminal or SIGTERM, and a
 //     resize: a handler only sets its flag, and the key wait acts on it at a safe
