@@ -36,7 +36,8 @@ void takeHandedOverReport() {
     padBlankFields(currentReport);
     storeText(entry.storedTableYear, fieldText(currentReport.tableYear));
     currentReport.tableYear[0] = '\0';
-    if (rulesOf(currentReport).mealEntry == MealEntry::marksPerDay) takeStoredMealMarks();
+    if (rulesOf(currentReport).mealEntry == MealEntry::marksPerDay)
+        takeStoredMealMarks(computeReportFigures(currentReport, programFigureInputs()));
 }
 
 void prepareReport(EntryMode mode) {
@@ -60,45 +61,74 @@ void startPage1() {
     putText(1, 6, fieldText(currentReport.number), colours.input);
 }
 
-void runPage1() {
+// Page 1 until the summary leads on to page 2: the figures of the report as page 1
+// and the summary's answer leave it, worked out each time page 1 is accepted.
+ReportFigures runPage1() {
+    ReportFigures figures;
     while (entry.page == 1) {
         page1Step();
-        if (entry.fieldCounter >= firstExpenseField) showSummary();
+        if (entry.fieldCounter < firstExpenseField) continue;
+        figures = figuresOfPage1(currentReport);
+        showSummary(figures);
     }
+    return figures;
 }
 
-void walkPage2() {
+// Page 2 until it is left for page 1 or confirmed. `figures` are those of the report
+// as the page before left it, and become the totals' each time page 2 is accepted.
+void walkPage2(ReportFigures& figures) {
     while (entry.page == 2) {
-        page2Step();
-        if (entry.fieldCounter >= totalsField) showTotals();
+        page2Step(figures);
+        if (entry.fieldCounter < totalsField) continue;
+        figures = figuresOfPage2(currentReport);
+        showTotals(figures);
     }
 }
 
-void runPage2() {
+void runPage2(ReportFigures& figures) {
     drawPage2();
     computeForeignTrip();
     if (entry.showStored) showStoredExpenses();
     entry.fieldCounter = firstExpenseField;
-    walkPage2();
+    walkPage2(figures);
 }
 
-// Page 1 and page 2 until the totals are confirmed.
-void walkPages() {
+// Page 1 and page 2 until the totals are confirmed: `figures` are then those of the
+// confirmed report.
+void walkPages(ReportFigures& figures) {
     while (entry.page != 0) {
         startPage1();
-        runPage1();
-        runPage2();
+        figures = runPage1();
+        runPage2(figures);
     }
+}
+
+void tellNotPrinted() {
+    showMessage("Kein Druck, Abrechnung gespeichert, Taste drücken"_cp, MessagePlace::top);
+    getKey();
+    clearMessage();
+}
+
+// The printer-ready test, the "Bitte warten" window and the printout of the saved
+// report with the figures its totals were confirmed with.
+void printEnteredReport(const TravelReport& report, const ReportFigures& figures) {
+    if (waitPrinterReady() != 0) {
+        tellNotPrinted();
+        return;
+    }
+    drawNotice({.row = 16, .column = 10, .width = 28, .colour = colours.box},
+               {{17, 12, "Abrechnung wird gedruckt"}, {18, 16, "Bitte warten"}});
+    if (!printReport(report, figures)) tellNotPrinted();
 }
 
 // The edited report is back in its annual file: it may be printed, then quibdrp
 // takes over again. Returns only when quibdrp could not be started: 1 when the
 // report was printed here.
-int handBack() {
+int handBack(const ReportFigures& figures) {
     drawNotice({.row = 19, .column = 4, .width = 43, .colour = colours.box},
                {{20, 6, "Geänderte Abrechnung drucken?     (j/n)"_cp}});
     const int printed = askYesNo(20, 43, {.onEscape = offerAbort}) == answer::yes;
-    if (printed) printCurrentReport();
+    if (printed) printEnteredReport(currentReport, figures);
     startProgram("quibdrp", nullptr);
     return printed;
 }
@@ -146,36 +176,22 @@ bool storeReport(EntryMode mode) {
     return true;
 }
 
-void tellNotPrinted() {
-    showMessage("Kein Druck, Abrechnung gespeichert, Taste drücken"_cp, MessagePlace::top);
-    getKey();
-    clearMessage();
-}
-
 }  // namespace
 
 void enterReport(EntryMode mode) {
     prepareReport(mode);
-    walkPages();
+    ReportFigures figures;
+    walkPages(figures);
     // A save given up while another program held the annual file leaves the report
     // on the totals screen, to be saved again (or changed first).
     while (!storeReport(mode)) {
         entry.page = 2;
-        showTotals();
-        walkPage2();
-        walkPages();
+        showTotals(figures);
+        walkPage2(figures);
+        walkPages(figures);
     }
     // An edited report printed at the print question is not printed twice.
-    const int printed = mode == EntryMode::handedOver ? handBack() : 0;
-    if (settings.immediatePrint && !printed) printCurrentReport();
+    const int printed = mode == EntryMode::handedOver ? handBack(figures) : 0;
+    if (settings.immediatePrint && !printed) printEnteredReport(currentReport, figures);
 }
 
-void printCurrentReport() {
-    if (waitPrinterReady() != 0) {
-        tellNotPrinted();
-        return;
-    }
-    drawNotice({.row = 16, .column = 10, .width = 28, .colour = colours.box},
-               {{17, 12, "Abrechnung wird gedruckt"}, {18, 16, "Bitte warten"}});
-    if (!printReport(currentReport, computeReportFigures(currentReport, programFigureInputs()))) tellNotPrinted();
-}

@@ -6,5 +6,3 @@
 // starting quibdrp again.
 enum class EntryMode { newReport, handedOver };
 void enterReport(EntryMode mode);
-// The printer-ready test, the "Bitte warten" window and the printout.
-void printCurrentReport();

@@ -6,6 +6,8 @@
 // list scrolls to keep the mark being answered in sight.
 #pragma once
 
+#include "core/allowances.h"
+
 // Runs the window over the days the route's fields give; the report's marks are
 // kept by their dates when the route changed since they were set. True when its
 // last mark was taken (page 1 is complete), false after cursor up on its first.
@@ -15,6 +17,7 @@ bool runMealWindow();
 void showMealMarksSummary();
 
 // The report's marks as those of the days from its departure date on (a report
-// handed over for editing); a report of the form that counted its meals per stretch
-// gets the marks its counts stood for.
-void takeStoredMealMarks();
+// handed over for editing, with the figures worked out from it as it was handed
+// over); a report of the form that counted its meals per stretch gets the marks its
+// counts stood for.
+void takeStoredMealMarks(const ReportFigures& figures);

@@ -12,7 +12,6 @@
 #include "console/cp437.h"
 #include "core/calendar.h"
 #include "core/fieldtext.h"
-#include "core/figures.h"
 #include "core/numbers.h"
 #include "core/report.h"
 #include "core/rules.h"
@@ -43,7 +42,7 @@ struct MealWindow {
 };
 
 std::vector<TripDay> daysOfRoute() {
-    return daysOfTrip(textToInteger(currentReport.year), entry.figures.trip, germanDateForm());
+    return daysOfTrip(textToInteger(currentReport.year), entry.trip, germanDateForm());
 }
 
 // The marks of the days, taken over by date from the days they were set for.
@@ -191,8 +190,7 @@ void showMealMarksSummary() {
                  "%d x Frühstück, %d x Mittagessen, %d x Abendessen"_cp.data(), counts[0], counts[1], counts[2]);
 }
 
-void takeStoredMealMarks() {
-    const ReportFigures figures = computeReportFigures(currentReport, programFigureInputs());
+void takeStoredMealMarks(const ReportFigures& figures) {
     if (!holdsMealMarks(currentReport)) {
         storeText(currentReport.mealMarks, countedMealsAsMarks(currentReport, figures));
         for (Stretch& stretch : currentReport.stretches) stretch.breakfasts[0] = stretch.mainMeals[0] = '\0';

@@ -106,7 +106,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
     }
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     storeText(currentReport.stretches[0].startDate, lineEdit.inputBuffer);
-    entry.figures.trip.startDay[0] = dates.dayOfYear;
+    entry.trip.startDay[0] = dates.dayOfYear;
     showAccepted(place);
     return departureTimeField;
 }
@@ -114,7 +114,7 @@ int acceptDepartureDate(char* text, const FieldPlace& place) {
 int acceptDepartureTime(char* text, const FieldPlace& place) {
     if (readTime(text, TextSource::typed)) return stayOnField;
     storeText(currentReport.departureTime, lineEdit.inputBuffer);
-    entry.figures.trip.departureHours = dates.timeInHours;
+    entry.trip.departureHours = dates.timeInHours;
     showAccepted(place);
     return firstNewCountryField;
 }
@@ -140,7 +140,7 @@ int acceptMealCount(int field, char* text, const FieldPlace& place) {
         storeText(stretch.mainMeals, text);
     }
     showAccepted(place);
-    if (!isBreakfastField(field) && stretchOfMealField(field) == entry.figures.trip.extraCountries) return completeField;
+    if (!isBreakfastField(field) && stretchOfMealField(field) == entry.trip.extraCountries) return completeField;
     return field + 1;
 }
 

@@ -52,7 +52,7 @@ void clearRouteFrom(int first) {
 }
 
 // The rules say when a return on the next day may have been without a night away.
-bool mayBeOneDayTrip() { return rulesOf(currentReport).asksOvernightStay(entry.figures.trip, entry.domestic != 0); }
+bool mayBeOneDayTrip() { return rulesOf(currentReport).asksOvernightStay(entry.trip, entry.domestic != 0); }
 
 // "n" (no night away): the trip counts as a one-day domestic trip.
 void askOvernightStay() {
@@ -86,12 +86,12 @@ bool overnightAllowanceIsPossible() {
 namespace page1 {
 
 bool isSameDayReturn() {
-    const TripFigures& trip = entry.figures.trip;
+    const TripFigures& trip = entry.trip;
     return trip.returnDay == trip.startDay[0];
 }
 
 int acceptDepartureCountry(char* text) {
-    entry.figures.trip.extraCountries = 0;
+    entry.trip.extraCountries = 0;
     entry.domestic = 0;
     // The route is entered again: whether it is a one-day trip is asked anew, and
     // the rules of the year looked up in.
@@ -108,12 +108,12 @@ int acceptDepartureCountry(char* text) {
 
 int acceptNewCountry(int field, char* text, const FieldPlace& place) {
     if (isBlankText(text)) {
-        clearRouteFrom(entry.figures.trip.extraCountries + 1);
+        clearRouteFrom(entry.trip.extraCountries + 1);
         return returnDateField;
     }
-    ++entry.figures.trip.extraCountries;
+    ++entry.trip.extraCountries;
     if (lookupCountry(std::string_view(text, countryWidth), stretchOfRouteField(field), place.row, place.column)) {
-        --entry.figures.trip.extraCountries;
+        --entry.trip.extraCountries;
         return stayOnField;
     }
     return field + 1;
@@ -122,20 +122,20 @@ int acceptNewCountry(int field, char* text, const FieldPlace& place) {
 int acceptStretchDate(int field, char* text, const FieldPlace& place) {
     if (readDayMonth(text, TextSource::typed, Redisplay::inField)) return stayOnField;
     const int stretch = stretchOfRouteField(field);
-    const int day = dayOnTheRoute(dates.dayOfYear, entry.figures.trip.startDay[stretch - 1], true);
+    const int day = dayOnTheRoute(dates.dayOfYear, entry.trip.startDay[stretch - 1], true);
     if (day < 0) {
         showMessage("Datum muß später als letztes Datum sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(currentReport.stretches[stretch].startDate, lineEdit.inputBuffer);
-    entry.figures.trip.startDay[stretch] = day;
+    entry.trip.startDay[stretch] = day;
     showAccepted(place);
     return field + 1;
 }
 
 // "e" proposes the start date of the last stretch (a return on that day), "h" today.
 int acceptReturnDate(char* text, const FieldPlace& place) {
-    TripFigures& trip = entry.figures.trip;
+    TripFigures& trip = entry.trip;
     const Stretch& last = currentReport.stretches[trip.extraCountries];
     if (holdsLetter(text, 'e')) {
         proposeInField(place, fieldText(last.startDate));
@@ -166,12 +166,12 @@ int acceptReturnTime(char* text, const FieldPlace& place) {
         showMessage("Rückkehr um 00.00 Uhr ist sinnlos"_cp, MessagePlace::bottom);
         return stayOnField;
     }
-    if (isSameDayReturn() && hours <= entry.figures.trip.departureHours) {
+    if (isSameDayReturn() && hours <= entry.trip.departureHours) {
         showMessage("Rückkehr kann nicht vor Abreise sein"_cp, MessagePlace::bottom);
         return stayOnField;
     }
     storeText(currentReport.returnTime, lineEdit.inputBuffer);
-    entry.figures.trip.returnHours = hours;
+    entry.trip.returnHours = hours;
     showAccepted(place);
     const bool wasOneDayTrip = currentReport.oneDayTrip[0] == 'j';
     setOneDayTrip('n');

@@ -144,18 +144,15 @@ void endExpenseList(int line) {
         fillWithBlanks(expense.grossAmount);
         fillWithBlanks(expense.expenseVatRate);
     }
-    entry.figures.trip.expenseLineCount = line;
     entry.fieldCounter = totalsField;
 }
 
-int acceptText(const ExpenseField& field) {
+int acceptText(const ExpenseField& field, const TripFigures& trip) {
     const std::string_view text(lineEdit.inputBuffer);
-    entry.figures.trip.expenseLineCount = field.line + 1;
     if (currentReport.overnightAllowance[0] == 'j' && mentionsOvernightStay(text)) {
         refuseWithBox("Übernachtungskosten und -pauschale"_cp, "sind nicht gleichzeitig möglich"_cp);
         return 0;
     }
-    const TripFigures& trip = entry.figures.trip;
     const int oneDay = currentReport.oneDayTrip[0] == 'j' || trip.returnDay == trip.startDay[0];
     if (oneDay && mentionsOvernightStay(text)) {
         refuseWithBox("Übernachtungskosten sind bei einer"_cp, "eintägigen Reise nicht möglich"_cp);
@@ -213,10 +210,10 @@ int acceptVatRate(const ExpenseField& field) {
     return 1;
 }
 
-void acceptField(const ExpenseField& field) {
+void acceptField(const ExpenseField& field, const TripFigures& trip) {
     int accepted = 0;
     switch (field.kind) {
-    case FieldKind::text: accepted = acceptText(field); break;
+    case FieldKind::text: accepted = acceptText(field, trip); break;
     case FieldKind::amount: accepted = acceptAmount(field); break;
     case FieldKind::vatRate: accepted = acceptVatRate(field); break;
     }
@@ -259,7 +256,7 @@ void showStoredExpenses() {
     }
 }
 
-void page2Step() {
+void page2Step(const ReportFigures& figures) {
     clearBottomLine();
     const ExpenseField field = currentField();
     prepareField(field);
@@ -278,7 +275,7 @@ void page2Step() {
         }
         break;
     case fieldKey::up: goBack(field); break;
-    case fieldKey::enter: acceptField(field); break;
+    case fieldKey::enter: acceptField(field, figures.trip); break;
     default: break;
     }
 }

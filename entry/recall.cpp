@@ -44,14 +44,14 @@ std::string_view rememberedText(int field) {
 // the cell right of the field is emptied as well.
 void recallDate(int field, const FieldPlace& place) {
     if (field == returnDateField) {
-        proposeInField(place, fieldText(currentReport.stretches[entry.figures.trip.extraCountries].startDate));
+        proposeInField(place, fieldText(currentReport.stretches[entry.trip.extraCountries].startDate));
     } else if (field == departureDateField) {
         // Nothing remembered, nothing proposed.
         if (isBlankText(lastInputs.returnDate)) return;
         readDayMonth(lastInputs.returnDate, TextSource::stored);
         dayOfYearToDayMonth(dates.dayOfYear + 1, Redisplay::inField);
     } else {
-        dayOfYearToDayMonth(entry.figures.trip.startDay[stretchOfRouteField(field) - 1] + 1, Redisplay::inField);
+        dayOfYearToDayMonth(entry.trip.startDay[stretchOfRouteField(field) - 1] + 1, Redisplay::inField);
     }
     if (dateWidth() == 5) blankCells(place.row, place.column + place.width, 1, colours.text);
 }

@@ -113,7 +113,7 @@ int dayOnTheRoute(int dayOfYear, int previous, bool later) {
     if (fits(dayOfYear)) return dayOfYear;
     if (!rulesOf(currentReport).routeRunsIntoNextYear) return -1;
     const int nextYear = daysInYear(textToInteger(currentReport.year)) + dayOfYear;
-    return fits(nextYear) && nextYear - entry.figures.trip.startDay[0] <= longestTripOverNewYear ? nextYear : -1;
+    return fits(nextYear) && nextYear - entry.trip.startDay[0] <= longestTripOverNewYear ? nextYear : -1;
 }
 
 int refuseDaysWithoutTable(const char* returnDate, int returnDay) {
@@ -127,7 +127,7 @@ int refuseDaysWithoutTable(const char* returnDate, int returnDay) {
         return 1;
     }
     // A trip into the next year: the last country with the amounts of that year.
-    const int last = entry.figures.trip.extraCountries;
+    const int last = entry.trip.extraCountries;
     const long lastYear = yearOfTripDay(entry.routeYear, returnDay);
     if (lastYear != entry.routeYear && !isHomeCountry(fieldText(currentReport.stretches[last].country)))
         showRatesLineOfYear(last, lastYear);

@@ -1,6 +1,4 @@
-// The program-wide state of quibmnp's report entry.
+// The program-wide state of quibmnp's report entry (defined in globals.cpp).
 #include "entry/state.h"
-
-EntryState entry;
 
 void resetEntryState() { entry = EntryState{}; }

@@ -1,9 +1,10 @@
 // The program-wide state of quibmnp's report entry: which page and field is
-// current, the flags the pages derive while the user types and the figures of the
-// report being entered.
+// current, and what the pages derive while the user types. The report's figures are
+// no part of it: the flow (flow.cpp) works them out from the report when a page is
+// accepted and hands them to the screens and the printout.
 #pragma once
 
-#include "core/figures.h"
+#include "core/allowances.h"
 
 struct EntryState {
     int menuPosition = 1;       // highlighted main-menu item 1-8 (8 = "0 = Ende")
@@ -27,10 +28,10 @@ struct EntryState {
     // report; neither is part of the stored record.
     char exchangeRate[9] = "1";
     char lastExchangeRate[9] = "1";
-    // The figures of the report as far as the pages have worked them out: page 1
-    // sets the day numbers and hours as their fields are taken, the summary and the
-    // totals compute everything afresh from the report.
-    ReportFigures figures;
+    // The trip as far as page 1 has taken it: the countries in use and the day
+    // numbers and hours of the route's fields, each set as its field is accepted, so
+    // that the next field is checked against them.
+    TripFigures trip;
 };
 extern EntryState entry;
 

@@ -30,21 +30,19 @@ void showAmountRow(int row, std::string_view label, double gross, double vat) {
     putFormatted(row, 64, colours.input, "%7.2f", vat);
 }
 
-void showPerDiemRow() {
-    const Amounts& amounts = entry.figures.amounts;
+void showPerDiemRow(const Amounts& amounts) {
     showAmountRow(20, "Tagegeld:"_cp, amounts.perDiemTotal, amounts.perDiemVatTotal);
 }
 
 // Rows 19 to 22: the per diem always, the other two only when they are not 0. The
 // column names end over their amounts' last digits in either currency.
-void showAllowances() {
+void showAllowances(const Amounts& amounts) {
     const std::string currency(currencyOf(currentReport));
     blankCells(19, 1, 70, colours.title);
     putTextEndingAt(19, 34, "brutto " + currency, colours.title);
     putTextEndingAt(19, 52, "netto " + currency, colours.title);
     putTextEndingAt(19, 70, "MwSt. " + currency, colours.title);
-    showPerDiemRow();
-    const Amounts& amounts = entry.figures.amounts;
+    showPerDiemRow(amounts);
     int row = 21;
     if (amounts.overnightTotal != 0.0)
         showAmountRow(row++, "Übern.-Pauschale:"_cp, amounts.overnightTotal, amounts.overnightVatTotal);
@@ -75,28 +73,21 @@ void waitForSpace() {
     }
 }
 
-// The figures as the question stands: the per diem is shown as computed, also when
-// an earlier answer set it to zero, since it is asked anew.
-ReportFigures figuresBeforeTheAnswer() {
-    TravelReport asked = currentReport;
-    storeText(asked.perDiemZeroed, "n");
-    return computeReportFigures(asked, programFigureInputs());
-}
-
-// "s": the entries are right, but no per diem is paid; the meal deductions go too.
-void zeroThePerDiem() {
+// "s": the entries are right, but no per diem is paid; the meal deductions go too,
+// from the report and its figures alike.
+void zeroThePerDiem(ReportFigures& figures) {
     storeText(currentReport.perDiemZeroed, "j");
     dropMealsOfZeroedPerDiem(currentReport);
-    zeroPerDiem(entry.figures.amounts);
+    zeroPerDiem(figures.amounts);
     if (rulesOf(currentReport).mealEntry == MealEntry::marksPerDay) {
         showMealMarksSummary();
     } else {
-        for (int stretch = 0; stretch <= entry.figures.trip.extraCountries; ++stretch) {
+        for (int stretch = 0; stretch <= figures.trip.extraCountries; ++stretch) {
             putText(14 + stretch, 18, "0 ", colours.input);
             putText(14 + stretch, 41, "0 ", colours.input);
         }
     }
-    showPerDiemRow();
+    showPerDiemRow(figures.amounts);
     errorSignal(deletionTone);
     clearPromptLine();
     putText(23, 1, " Tagegeld gelöscht, zur Fortsetzung Leertaste drücken "_cp, colours.message);
@@ -105,26 +96,30 @@ void zeroThePerDiem() {
 
 // A report handed over for editing whose days abroad now take another table than
 // the one it was stored with: its amounts are those of the tables in force.
-void noteTablesNowInForce() {
+void noteTablesNowInForce(const ReportFigures& figures) {
     if (entry.storedTableYear[0] == '\0') return;
     const long stored = textToInteger(entry.storedTableYear);
     bool abroad = false;
-    for (int stretch = 0; stretch <= entry.figures.trip.extraCountries; ++stretch)
+    for (int stretch = 0; stretch <= figures.trip.extraCountries; ++stretch)
         abroad = abroad || !isHomeCountry(fieldText(currentReport.stretches[stretch].country));
-    if (!abroad || entry.figures.tableYear == stored) return;
-    putFormatted(24, 36, colours.input, "Neu berechnet: Länderliste %ld statt %ld"_cp.data(), entry.figures.tableYear,
+    if (!abroad || figures.tableYear == stored) return;
+    putFormatted(24, 36, colours.input, "Neu berechnet: Länderliste %ld statt %ld"_cp.data(), figures.tableYear,
                  stored);
 }
 
 }  // namespace
 
-void showSummary() {
+ReportFigures figuresOfPage1(const TravelReport& report) {
+    TravelReport asked = report;
+    storeText(asked.perDiemZeroed, "n");
+    return computeReportFigures(asked, programFigureInputs());
+}
+
+void showSummary(ReportFigures& figures) {
     if (currentReport.perDiemZeroed[0] == 'j')
         putText(24, 2, "Tagegeld war auf Null gesetzt!"_cp, colours.input);
-    // Computed afresh from the stored texts, so that the amounts always match them.
-    entry.figures = figuresBeforeTheAnswer();
-    noteTablesNowInForce();
-    showAllowances();
+    noteTablesNowInForce(figures);
+    showAllowances(figures.amounts);
     switch (askWhetherRight()) {
     case answer::yes:
         storeText(currentReport.perDiemZeroed, "n");
@@ -133,7 +128,7 @@ void showSummary() {
     case answer::no: walkPage1Again(); break;
     // "s": right, but without per diem.
     case answer::third:
-        zeroThePerDiem();
+        zeroThePerDiem(figures);
         entry.page = 2;
         break;
     default: break;

@@ -19,9 +19,9 @@
 
 namespace {
 
-void showExpenseResults() {
-    const Amounts& amounts = entry.figures.amounts;
-    for (int line = 0; line < entry.figures.trip.expenseLineCount; ++line) {
+void showExpenseResults(const ReportFigures& figures) {
+    const Amounts& amounts = figures.amounts;
+    for (int line = 0; line < figures.trip.expenseLineCount; ++line) {
         const int row = expenseRow(line);
         const double gross = amounts.expenseGross[line];
         const double vat = amounts.expenseVat[line];
@@ -33,12 +33,12 @@ void showExpenseResults() {
     }
 }
 
-void showGrandTotal() {
+void showGrandTotal(const ReportFigures& figures) {
     blankCells(22, 0, 80, colours.title);
     putText(22, 2, "Gesamtsumme:"_cp, colours.title);
-    putFormatted(22, 34, colours.title, "%8.2f", currentReport.totalGross);
-    putFormatted(22, 47, colours.title, "%8.2f", currentReport.totalGross - currentReport.totalVat);
-    putFormatted(22, 59, colours.title, "%8.2f", currentReport.totalVat);
+    putFormatted(22, 34, colours.title, "%8.2f", figures.totalGross);
+    putFormatted(22, 47, colours.title, "%8.2f", figures.totalGross - figures.totalVat);
+    putFormatted(22, 59, colours.title, "%8.2f", figures.totalVat);
 }
 
 // The question says where the report goes: a new one into the annual file of its
@@ -59,16 +59,20 @@ void askWhetherRight() {
 
 }  // namespace
 
-void showTotals() {
+ReportFigures figuresOfPage2(TravelReport& report) {
+    const ReportFigures figures = computeReportFigures(report, programFigureInputs());
     // The grand total goes into the report: the annual file keeps it, and, where the
     // meals are marked per day, the table year the amounts were taken up to.
-    entry.figures = computeReportFigures(currentReport, programFigureInputs());
-    currentReport.totalGross = entry.figures.totalGross;
-    currentReport.totalVat = entry.figures.totalVat;
-    if (rulesOf(currentReport).mealEntry == MealEntry::marksPerDay)
-        std::snprintf(currentReport.tableYear, sizeof currentReport.tableYear, "%ld", entry.figures.tableYear);
-    showExpenseResults();
-    showGrandTotal();
+    report.totalGross = figures.totalGross;
+    report.totalVat = figures.totalVat;
+    if (rulesOf(report).mealEntry == MealEntry::marksPerDay)
+        std::snprintf(report.tableYear, sizeof report.tableYear, "%ld", figures.tableYear);
+    return figures;
+}
+
+void showTotals(const ReportFigures& figures) {
+    showExpenseResults(figures);
+    showGrandTotal(figures);
     askWhetherRight();
     if (askYesNo(23, 23, {.onEscape = offerAbort}) == answer::yes) {
         entry.page = 0;

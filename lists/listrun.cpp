@@ -12,8 +12,6 @@
 #include "lists/state.h"
 #include "printouts/printer.h"
 
-ListRun listRun;
-
 namespace {
 
 constexpr const char* monthNames[12] = {"Januar",   "Februar",   "März"_cp.data(), "April",   "Mai",      "Juni",
@@ -48,7 +46,7 @@ PrintJob selectionPrintJob(PrintJobKind kind, std::string_view what, bool byMont
 }
 
 void startListRun(ListKind kind) {
-    listRun = ListRun{};
+    resetListRun();
     listRun.kind = kind;
     listRun.euro = currencyOfAnnualFile(openFiles.slot[0], textToInteger(listSelection.year)) == "EUR";
     listRun.vat.table.euro = listRun.euro;

@@ -1,8 +1,5 @@
-// quibdrp's program-wide records.
+// quibdrp's program-wide records (defined in globals.cpp).
 #include "lists/state.h"
-
-ListSelection listSelection;
-QuibdrpState quibdrp;
 
 void resetQuibdrpState() {
     listSelection = {};

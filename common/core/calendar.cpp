@@ -9,8 +9,6 @@
 #include "core/datafiles.h"
 #include "core/settings.h"
 
-DateState dates;
-
 const char* const weekdayNames[7] = {
     "   Sonntag"_cp.data(),  "    Montag"_cp.data(), "  Dienstag"_cp.data(), "  Mittwoch"_cp.data(),
     "Donnerstag"_cp.data(), "   Freitag"_cp.data(), "   Samstag"_cp.data(),

@@ -7,8 +7,6 @@
 #include "console/system.h"
 #include "core/settings.h"
 
-RunningProgram runningProgram;
-
 void setRunningProgram(ProgramKind kind, const char* firstArgument) {
     runningProgram.kind = kind;
     // Only the one digit travels between the programs.

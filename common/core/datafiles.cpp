@@ -12,9 +12,6 @@
 #include "core/parse.h"
 #include "files/dosfile.h"
 
-OpenFiles openFiles;
-ReportYear reportYear;
-
 namespace {
 
 FileFailureHandler fileFailureHandler = nullptr;

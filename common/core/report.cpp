@@ -7,9 +7,6 @@
 #include "core/fieldtext.h"
 #include "core/numbers.h"
 
-TravelReport currentReport;
-LastInputs lastInputs;
-
 namespace {
 
 template <std::size_t N>

@@ -4,10 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-Settings settings;
-HeaderLines headerLines;
-MachineInfo machine;
-
 namespace {
 
 // The fifteen numbers of quib.cfg in file order. A number that is missing or not a

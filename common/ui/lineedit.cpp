@@ -9,8 +9,6 @@
 #include "ui/notice.h"
 #include "ui/screen.h"
 
-LineEditState lineEdit;
-
 namespace {
 
 // The three characters that end or stand for something in the data files.

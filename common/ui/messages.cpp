@@ -15,8 +15,6 @@
 #include "ui/notice.h"
 #include "ui/screen.h"
 
-MessageState messageState;
-
 namespace {
 
 constexpr std::string_view handoverFileName = "quib.ueb";

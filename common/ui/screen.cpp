@@ -11,9 +11,6 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 
-ColourScheme colours;
-KeyState keyState;
-
 namespace {
 
 // One save buffer: the rectangle it was taken from and its cells, row by row.

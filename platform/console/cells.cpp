@@ -1,5 +1,5 @@
-// The cell memory, the cursor and the border: the state that the programs write and
-// that the backends show.
+// The cell memory and the cursor: the state that the programs write and that the
+// backends show.
 #include <algorithm>
 
 #include "console/console.h"
@@ -15,7 +15,6 @@ struct CursorState {
 };
 
 CursorState cursor;
-int borderColour = 0;  // remembered only: a terminal has no border
 
 }  // namespace
 
@@ -34,6 +33,7 @@ int cursorRow() { return cursor.row; }
 int cursorColumn() { return cursor.column; }
 CursorShape cursorShape() { return cursor.shape; }
 
-void setBorder(int colour) { borderColour = colour; }
+// A terminal has no border: its colour is accepted and goes nowhere.
+void setBorder(int) {}
 
 }  // namespace platform

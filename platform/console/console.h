@@ -36,7 +36,7 @@ int cursorRow();
 int cursorColumn();
 CursorShape cursorShape();
 
-// The border colour has no terminal equivalent; it is remembered and otherwise ignored.
+// The border colour has no terminal equivalent: it is accepted and ignored.
 void setBorder(int colour);
 
 // True when the display cannot show colours (the monochrome adapter of old).

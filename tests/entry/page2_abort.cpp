@@ -17,7 +17,7 @@ void printFlowState() {
 // The foreign trip with page 1 complete, ready for the summary.
 void summaryOfAForeignTrip() {
     tripIntoFrance();
-    showSummary();
+    showSummaryOfPage1();
 }
 
 void pageTwoOfAForeignTrip(int field) {
@@ -26,15 +26,14 @@ void pageTwoOfAForeignTrip(int field) {
     drawPage2();
     computeForeignTrip();
     entry.fieldCounter = field;
-    page2Step();
+    page2Step(figuresOfPage1(currentReport));
 }
 
 void totalsOfAForeignTrip() {
     tripIntoFrance();
-    computeEntryFigures();
     entry.page = 2;
     drawPage2();
-    showTotals();
+    showTotals(figuresOfPage2(currentReport));
 }
 
 TEST(Page2Abort, EscThenNGoesOn) {

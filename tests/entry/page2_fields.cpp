@@ -26,7 +26,7 @@ void printLine(int line) {
 void printPage2State() {
     print("page", entry.page);
     print("counter", entry.fieldCounter);
-    print("lines", entry.figures.trip.expenseLineCount);
+    print("lines", expenseLinesInUse(currentReport));
     print("failed", entry.lastEnterFailed);
 }
 
@@ -100,10 +100,7 @@ TEST(Page2, OvernightCostsRefused) {
             domesticTwoDayTrip();
             exact(currentReport.overnightAllowance, c.overnightAllowance);
             exact(currentReport.oneDayTrip, c.oneDayTrip);
-            if (c.sameDay) {
-                exact(currentReport.returnDate, "02.05.");
-                deriveEntryTripFigures();
-            }
+            if (c.sameDay) exact(currentReport.returnDate, "02.05.");
             enterPage2(35);
             walkPage2(1);
             printPage2State();
@@ -112,7 +109,7 @@ TEST(Page2, OvernightCostsRefused) {
         const bool refused = *c.firstLine != '\0';
         const std::string state = printed(result);
         EXPECT_NE(state.find(refused ? "counter=[35]" : "counter=[36]"), std::string::npos) << state;
-        EXPECT_NE(state.find("lines=[1]"), std::string::npos) << state;
+        EXPECT_NE(state.find(refused ? "lines=[0]" : "lines=[1]"), std::string::npos) << state;
         if (!refused) continue;
         EXPECT_NE(state.find("failed=[1]"), std::string::npos) << state;
         EXPECT_EQ(cellsUnder(result.finalScreen, 21, 37, c.firstLine), c.firstLine);

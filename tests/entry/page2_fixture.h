@@ -76,22 +76,20 @@ inline void setCountry(int stretch, std::string_view name, std::string_view star
     exact(s.countryVatRate, vat);
 }
 
-// The day numbers and hours of the report into the entry's figures, as page 1 sets
-// them while its fields are taken.
-inline void deriveEntryTripFigures() { entry.figures.trip = deriveTripFigures(currentReport, {.settings = &settings}); }
-
-// The figures of the report as the summary leaves them.
-inline void computeEntryFigures() { entry.figures = computeReportFigures(currentReport, programFigureInputs()); }
+// The summary of the report as page 1 leaves it, with the figures the flow works
+// out when page 1 is accepted.
+inline void showSummaryOfPage1() {
+    ReportFigures figures = figuresOfPage1(currentReport);
+    showSummary(figures);
+}
 
 // The two-day trip of the sample reports as page 1 leaves it: "Inland" from 2 May
 // 1996 08.00 to 3 May 17.30 with the rates as quib.lnd gives them, no meals
-// deducted, the answers "n" and the exchange rate 1 as resetReport leaves them; the
-// figures derived from it.
+// deducted, the answers "n" and the exchange rate 1 as resetReport leaves them.
 inline void domesticTwoDayTrip() {
     currentReport = sample_reports::twoDayTrip();
     setReportYear(currentReport.year);
     setCountry(0, "Inland", "02.05.", " 46.00", " 39.00", "  0.00");
-    deriveEntryTripFigures();
     entry.fieldCounter = 35;  // page 1 is complete
 }
 
@@ -100,7 +98,6 @@ inline void tripIntoFrance() {
     domesticTwoDayTrip();
     setCountry(1, "Frankreich", "03.05.", " 78.00", " 60.00", "  0.00");
     exact(currentReport.returnDate, "05.05.");
-    deriveEntryTripFigures();
 }
 
 // 350 km at 0.52 DM with 15 % VAT: 182.00 DM km money.
@@ -123,10 +120,12 @@ inline headless::Result runScreen(const ScratchDir& dir, std::string keys,
     return quibmnp_fixture::runScreen(quibmnp_fixture::optionsFor(dir, std::move(keys)), screen);
 }
 
-// Page 2 as the entry flow drives it, for at most `steps` fields.
+// Page 2 as the entry flow drives it, for at most `steps` fields, with the figures
+// of the report as page 1 leaves it.
 inline void walkPage2(int steps) {
+    const ReportFigures figures = figuresOfPage1(currentReport);
     for (int step = 0; step < steps && entry.page == 2 && entry.fieldCounter < 95; ++step)
-        page2Step();
+        page2Step(figures);
 }
 
 // The cells that `expected` (UTF-8) would cover from `column` on.

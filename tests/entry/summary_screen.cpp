@@ -22,7 +22,7 @@ TEST(Summary, PerDiemOnly) {
     const auto result = runScreen(dir, "{Snap}j", [] {
         domesticTwoDayTrip();
         exact(currentReport.stretches[0].breakfasts, "1 ");
-        showSummary();
+        showSummaryOfPage1();
         printSummaryState();
     });
     ASSERT_EQ(result.snapshots.size(), 1u);
@@ -40,7 +40,7 @@ TEST(Summary, OvernightAllowanceAndKmMoney) {
         setCountry(0, "Inland", "02.05.", " 46.00", " 39.00", "  7.00");
         exact(currentReport.overnightAllowance, "j");
         withKmMoney();
-        showSummary();
+        showSummaryOfPage1();
         printSummaryState();
     });
     ASSERT_EQ(result.snapshots.size(), 1u);
@@ -57,7 +57,7 @@ TEST(Summary, AnswerSZeroesThePerDiem) {
         tripIntoFrance();
         exact(currentReport.stretches[0].breakfasts, "1 ");
         exact(currentReport.stretches[1].mainMeals, "2 ");
-        showSummary();
+        showSummaryOfPage1();
         printSummaryState();
     });
     ASSERT_EQ(result.snapshots.size(), 1u);
@@ -74,7 +74,7 @@ TEST(Summary, NoteOfAnEarlierZeroing) {
     const auto result = runScreen(dir, "{Snap}j", [] {
         domesticTwoDayTrip();
         exact(currentReport.perDiemZeroed, "j");
-        showSummary();
+        showSummaryOfPage1();
         printSummaryState();
     });
     ASSERT_EQ(result.snapshots.size(), 1u);
@@ -102,7 +102,7 @@ TEST(Summary, AnswerNWalksPage1Again) {
             domesticTwoDayTrip();
             exact(currentReport.perDiemZeroed, "j");
             putText(13, 24, "nicht möglich     "_cp, colours.text);
-            showSummary();
+            showSummaryOfPage1();
             printSummaryState();
         });
         SCOPED_TRACE(c.firstField);

@@ -15,7 +15,6 @@ void reportWithTwoExpenses() {
     withKmMoney();
     setExpense(0, "Bahnfahrt", "89.5", "7");
     setExpense(1, "Taxi", "23.5", "15");
-    computeEntryFigures();
     entry.page = 2;
     drawPage2();
     showStoredExpenses();
@@ -36,7 +35,7 @@ TEST(Totals, NewReportWithImmediatePrint) {
     writeDataFiles(dir, {.routeAndMileage = 1, .immediatePrint = 1});
     const auto result = runScreen(dir, "{Snap}j", [] {
         reportWithTwoExpenses();
-        showTotals();
+        showTotals(figuresOfPage2(currentReport));
         printTotalsState();
     });
     ASSERT_EQ(result.snapshots.size(), 1u);
@@ -62,7 +61,7 @@ TEST(Totals, QuestionForms) {
         const auto result = runScreen(dir, "{Snap}j", [&] {
             messageState.editModeIndicator = std::int16_t(c.editMode);
             reportWithTwoExpenses();
-            showTotals();
+            showTotals(figuresOfPage2(currentReport));
         });
         SCOPED_TRACE(c.question);
         ASSERT_EQ(result.snapshots.size(), 1u);
@@ -80,7 +79,7 @@ TEST(Totals, NoExpenseLines) {
     const auto result = runScreen(dir, "{Snap}j", [] {
         reportWithTwoExpenses();
         for (int line = 0; line < 2; ++line) setExpense(line, "", "        ", "      ");
-        showTotals();
+        showTotals(figuresOfPage2(currentReport));
         printTotalsState();
     });
     ASSERT_EQ(result.snapshots.size(), 1u);
@@ -98,7 +97,7 @@ TEST(Totals, AnswerNWalksPage2Again) {
         reportWithTwoExpenses();
         exact(entry.exchangeRate, "1.5");
         exact(entry.lastExchangeRate, "1.5");
-        showTotals();
+        showTotals(figuresOfPage2(currentReport));
         printTotalsState();
         print("lastRate", entry.lastExchangeRate);
     });
