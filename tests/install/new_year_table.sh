@@ -41,10 +41,11 @@ cmp -s "$package/quib.a$year" "$package/$next" || fail "$next is not delivered i
 
 configure ON
 for folder in "$@"; do
-    cmake --build "$build" -j "$jobs" --target "tests_$folder" > "$scratch/tests_$folder.log" 2>&1 ||
-        failWithLog "the tests of $folder do not build" "$scratch/tests_$folder.log"
+    prefix=$(echo "$folder" | tr / _)
+    cmake --build "$build" -j "$jobs" --target "tests_$prefix" > "$scratch/tests_$prefix.log" 2>&1 ||
+        failWithLog "the tests of $folder do not build" "$scratch/tests_$prefix.log"
     for source in "$scratch/tree/tests/$folder"/*.cpp; do
-        test=test_${folder}_$(basename "$source" .cpp)
+        test=test_${prefix}_$(basename "$source" .cpp)
         "$build/bin/$test" --gtest_brief=1 > "$scratch/$test.log" 2>&1 || failWithLog "$test fails" "$scratch/$test.log"
     done
 done

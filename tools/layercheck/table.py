@@ -49,8 +49,6 @@ LAYERS = {
     # The tests and benchmarks drive the layers from outside, through the headless
     # backend and the system's processes, pseudo terminals and mounts.
     SUPPORT: Layer(SUPPORT, (CONSOLE, TERMINAL, FILES, PRINTING, CORE), system=True),
-    "tests/platform": Layer("tests/platform", (CONSOLE, TERMINAL, FILES, PRINTING, SUPPORT), system=True),
-    "tests/common": Layer("tests/common", INTERACTIVE + (SUPPORT,), system=True),
     "tests/fuzz": Layer("tests/fuzz", INTERACTIVE, system=True),
     "tests/entry": Layer("tests/entry", INTERACTIVE + ("entry", SUPPORT), system=True),
     "tests/lists": Layer("tests/lists", INTERACTIVE + ("lists", SUPPORT), system=True),
@@ -61,6 +59,18 @@ LAYERS = {
                                                           "tests/entry", "tests/lists"), system=True),
     "bench": Layer("bench", INTERACTIVE + ("entry", "lists", "export", SUPPORT), system=True),
 }
+
+
+def tests_of(layer):
+    """The folder of a layer's tests: tests/ and the layer's folder, common/ left out
+    (tests/platform/console, tests/core)."""
+    return "tests/" + layer.removeprefix("common/")
+
+
+# The tests of each layer of platform/ and common/ stand on the layer, on what it
+# stands on and on the shared fixtures, as the layer's library links them.
+LAYERS.update({tests_of(layer): Layer(tests_of(layer), LAYERS[layer].stands_on + (layer, SUPPORT), system=True)
+               for layer in (CONSOLE, TERMINAL, FILES, PRINTING, CORE, UI, PRINTOUTS, STARTUP)})
 
 # Folders the walk leaves out: the layer check's fixtures, each a small tree of its
 # own with one planted fault, checked by the tests.

@@ -8,9 +8,9 @@
 #include "core/figures.h"
 #include "core/report.h"
 #include "core/settings.h"
-#include "tests/common/report_fixture.h"
+#include "core/sharing.h"
+#include "tests/core/report_fixture.h"
 #include "tests/support/program_files.h"
-#include "ui/validate.h"
 
 using namespace report_fixture;
 using testing_support::program_files::factorFile;
@@ -52,7 +52,7 @@ TEST(DamagedRecordTest, IsComputedAndWrittenAgainWithReadableTotals) {
         settings.dottedDateFormat = std::int16_t(c.dotted);
         settings.routeAndMileage = 1;
         setReportYear("1995");
-        ASSERT_EQ(openAnnualFileForReading(), 0);
+        ASSERT_EQ(openAnnualFileAsItStands(), AnnualOpening::opened);
         resetReport(currentReport);
         readField(currentReport.year);
         readRecordBody(currentReport, ReadByCaller::year, BlankFields::padded);

@@ -6,7 +6,7 @@
 #include "core/rules.h"
 #include "core/rules1996.h"
 #include "core/todaysrules.h"
-#include "tests/common/report_fixture.h"
+#include "tests/core/report_fixture.h"
 
 using namespace report_fixture;
 
@@ -30,7 +30,7 @@ TEST(RuleChoice, ReadFromTheFirstLineOfQuibReg) {
 TEST(RuleChoice, AnythingElseIsAFileFailure) {
     ScratchDir dir;
     dir.write("quib.reg", "Euro\r\n");
-    const std::string dialog = fatalDialogLine(dir, [] { readRuleChoice(); });
+    const std::string dialog = fatalFailureLine(dir, [] { readRuleChoice(); });
     EXPECT_NE(dialog.find("Datei quib.reg"), std::string::npos) << dialog;
 }
 

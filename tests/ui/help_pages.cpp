@@ -3,8 +3,8 @@
 
 #include "ui/help.h"
 #include "core/settings.h"
-#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/ui/screen_start.h"
 #include "ui/screen.h"
 
 using namespace screen_fixture;
@@ -33,7 +33,7 @@ const char* const helpFile =
     "Seite ohne Endezeile\n";
 
 void drawBackground() {
-    loadStartup();
+    startScreen();
     putText(1, 31, "A u s w a h l"_cp, titleAttr);
     for (int row = 2; row <= 22; ++row) putText(row, 0, std::string(80, '.'), textAttr);
 }

@@ -8,11 +8,15 @@
 #include <string>
 
 #include "core/fieldtext.h"
+#include "core/report.h"
+#include "core/rules.h"
 #include "core/settings.h"
-#include "tests/common/report_fixture.h"
+#include "core/todaysrules.h"
+#include "tests/support/sample_reports.h"
+#include "tests/ui/messages_fixture.h"
 #include "ui/validate.h"
 
-using namespace report_fixture;
+using namespace messages_fixture;
 
 namespace {
 
@@ -135,6 +139,23 @@ TEST(ValidateTest, AnnualFileForReading) {
     readField(year);
     EXPECT_STREQ(year, "2001");
     closeDataFile(0);
+    EXPECT_EQ(shownMessage(1), "");
+}
+
+// A report of today's rules holds its currency after the year: the check before a
+// new report reads the departure date of the first record behind it.
+TEST(ValidateTest, AnnualFileOfTodaysRulesForAppending) {
+    ScratchDir dir;
+    const WorkingIn here(dir);
+    resetSettingsState();
+    settings.dottedDateFormat = 1;
+    currentReport = sample_reports::twoDayTrip();
+    exact(currentReport.year, "2026");
+    takeRules(currentReport, todaysRules);
+    appendRecord(currentReport);
+    setReportYear("2026");
+    forgetMessages();
+    EXPECT_EQ(validateAnnualFileForAppending(), 0);
     EXPECT_EQ(shownMessage(1), "");
 }
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/common/printout_fixture.h"
+#include "tests/printouts/printout_fixture.h"
 
 using namespace printout_fixture;
 using testing_support::ScratchDir;

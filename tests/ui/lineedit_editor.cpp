@@ -4,8 +4,8 @@
 
 #include "ui/abort.h"
 #include "core/settings.h"
-#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/ui/screen_start.h"
 #include "ui/lineedit.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -38,7 +38,7 @@ std::vector<std::string> editOnce(const FieldCase& c, bool useInputField) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, c.keys, [&c, useInputField] {
-        loadStartup();
+        startScreen();
         putText(fieldRow, fieldColumn, toCp437(c.initial), textAttr);
         const int key = useInputField ? inputField(fieldRow, fieldColumn, c.width)
                                       : editField(fieldRow, fieldColumn, c.width);
@@ -97,7 +97,7 @@ TEST(InputField, ForbiddenCharacterKeepsTheFieldUntilEnterWithAnAllowedText) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, "a^b{Enter}{Snap}{Esc}{F1}{Right}{Del}{Enter}", [] {
-        loadStartup();
+        startScreen();
         putText(5, 2, "Name:"_cp, textAttr);
         const int key = inputField(5, 10, 20);
         say(std::to_string(key) + " [" + lineEdit.inputBuffer + "] " + std::to_string(messageState.forbiddenBoxShown));
@@ -148,7 +148,7 @@ TEST(AskYesNo, AnswersByLetterOrByTheLetterUnderTheCursor) {
         ScratchDir dir;
         writeStartupFiles(dir);
         const auto result = runIn(dir, c.keys, [&c] {
-            loadStartup();
+            startScreen();
             putText(11, 12, c.third ? "Eingaben richtig? (j/n/s)"_cp : "Eingaben richtig? (j/n)"_cp, messageAttr);
             say(std::to_string(askYesNo(11, 33, {.thirdLetter = c.third, .startOn = c.startOn})));
         });
@@ -162,7 +162,7 @@ TEST(AskYesNo, EscOpensTheAbortDialogWhenItAborts) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, "{Esc}{Snap}n{Left}{Enter}", [] {
-        loadStartup();
+        startScreen();
         putText(11, 12, "Eingaben richtig? (j/n)"_cp, textAttr);
         say(std::to_string(askYesNo(11, 33, {.onEscape = offerAbort})));
     });

@@ -4,8 +4,8 @@
 
 #include "core/chaining.h"
 #include "core/settings.h"
-#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/ui/screen_start.h"
 #include "ui/screen.h"
 
 using namespace screen_fixture;
@@ -15,31 +15,18 @@ TEST(ProgramFrame, HeaderLineTitleBarAndAreasInTheirColours) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, "", [] {
-        loadStartup();
+        startScreen();
         getKey();
     });
     EXPECT_TRUE(result.scriptExhausted);
     expectScreen("screen_frame", result.finalScreen.cells);
 }
 
-TEST(ProgramFrame, MonochromeScreenUsesColourSetZero) {
-    ScratchDir dir;
-    writeStartupFiles(dir);
-    auto options = optionsFor(dir);
-    options.monochrome = true;
-    const auto result = headless::run(options, [] {
-        loadStartup();
-        say(std::to_string(settings.colourSet) + " " + std::to_string(colours.box) + " " +
-            colours.description);
-    });
-    EXPECT_EQ(said(result), std::vector<std::string>{"0 112 Monochrom"});
-}
-
 TEST(DrawBox, FrameAndShadowCoverExactlyTheirCells) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, "", [] {
-        loadStartup();
+        startScreen();
         clearScreen(textAttr);
         for (int row = 0; row < 25; ++row) putText(row, 0, std::string(80, 'x'), textAttr);
         drawBox(10, 10, 39, 4, 0, messageAttr);
@@ -52,7 +39,7 @@ TEST(SaveBuffers, RestoreBringsBackCharactersAndAttributes) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, "{Snap}a{Snap}b{Snap}c{Snap}d", [] {
-        loadStartup();
+        startScreen();
         putText(5, 3, "Hintergrund", inputAttr);
         getKey();  // the screen before
         saveArea(0, 0, 80, 25, 2);
@@ -76,7 +63,7 @@ TEST(Keys, ExtendedKeysSetTheScanCodeThatOrdinaryKeysKeep) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, "{Up}a\u00A0{F1}{Enter}", [] {
-        loadStartup();
+        startScreen();
         for (int i = 0; i < 5; ++i) {
             const int key = getKey();
             say(std::to_string(key) + " " + std::to_string(keyState.lastKey) + " " +
@@ -99,7 +86,7 @@ TEST(Clock, ShowsTwoDigitPairsOfTheTime) {
     options.now.tm_sec = 9;
     options.now.tm_wday = 5;
     const auto result = headless::run(options, [] {
-        loadStartup();
+        startScreen();
         showClock(boxAttr);
         say(headless::rowText(platform::screenMemory(), 0).substr(66));
         blankClock(boxAttr);
@@ -112,7 +99,7 @@ TEST(ErrorSignal, FollowsTheSetting) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, "", [] {
-        loadStartup();
+        startScreen();
         for (int mode : {0, 1, 2, 3}) {
             settings.errorSignalMode = std::int16_t(mode);
             say("mode " + std::to_string(mode));

@@ -11,10 +11,10 @@
 #include "console/headless.h"
 #include "console/system.h"
 #include "core/settings.h"
-#include "tests/common/report_fixture.h"
+#include "tests/ui/messages_fixture.h"
 #include "ui/lineedit.h"
 
-using namespace report_fixture;
+using namespace messages_fixture;
 
 namespace {
 

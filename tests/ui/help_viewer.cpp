@@ -7,8 +7,8 @@
 
 #include "ui/help.h"
 #include "core/settings.h"
-#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/ui/screen_start.h"
 #include "ui/screen.h"
 
 using namespace screen_fixture;
@@ -29,7 +29,7 @@ headless::Result view(const std::string& fileBytes, const std::string& keys) {
     writeStartupFiles(dir);
     dir.write("quib.erp", fileBytes);
     return runIn(dir, keys, [] {
-        loadStartup();
+        startScreen();
         openDataFile("erp", "rb", OnFailure::reportIt, 0);
         viewTextFile(17, 5);
         say(openFiles.slot[0] == nullptr ? "closed" : "open");

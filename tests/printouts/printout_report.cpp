@@ -9,7 +9,7 @@
 
 #include "core/numbers.h"
 #include "console/system.h"
-#include "tests/common/printout_fixture.h"
+#include "tests/printouts/printout_fixture.h"
 
 using namespace printout_fixture;
 using testing_support::ScratchDir;

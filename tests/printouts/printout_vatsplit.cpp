@@ -13,7 +13,7 @@
 
 #include "console/system.h"
 #include "core/numbers.h"
-#include "tests/common/printout_fixture.h"
+#include "tests/printouts/printout_fixture.h"
 #include "tests/support/program_files.h"
 #include "tests/support/sample_reports.h"
 

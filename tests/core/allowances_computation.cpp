@@ -16,7 +16,7 @@
 #include "core/report.h"
 #include "core/rules1996.h"
 #include "core/settings.h"
-#include "tests/common/report_fixture.h"
+#include "tests/core/report_fixture.h"
 
 using namespace report_fixture;
 
@@ -344,7 +344,7 @@ TEST(AllowancesFatalTest, MissingFactorFileIsFatal) {
     ScratchDir dir;
     for (const auto& reading : {std::function<void()>([] { readFactorTable(); }),
                                 std::function<void()>([] { programFigureInputs(); })}) {
-        const std::string dialog = fatalDialogLine(dir, reading);
+        const std::string dialog = fatalFailureLine(dir, reading);
         EXPECT_NE(dialog.find("Datei quib.fkt"), std::string::npos) << dialog;
     }
 }

@@ -2,8 +2,8 @@
 // buffer, the tone and the key wait.
 #include <gtest/gtest.h>
 
-#include "startup/startup.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/ui/screen_start.h"
 #include "ui/notice.h"
 #include "ui/screen.h"
 
@@ -16,7 +16,7 @@ TEST(Notice, FrameClosesUnderTheLowestTextAndLaterTextsWin) {
     ScratchDir dir;
     writeStartupFiles(dir);
     const auto result = runIn(dir, "{Snap}x{Snap}y", [] {
-        loadStartup();
+        startScreen();
         putText(14, 0, std::string(80, '#'), textAttr);
         saveArea(0, 0, 80, 25, 2);
         showNotice({.row = 10, .column = 10, .width = 20, .colour = messageAttr, .saveBuffer = 1,

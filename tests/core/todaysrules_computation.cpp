@@ -15,7 +15,7 @@
 #include "core/ratetables.h"
 #include "core/rules.h"
 #include "core/todaysrules.h"
-#include "tests/common/report_fixture.h"
+#include "tests/core/report_fixture.h"
 
 using namespace report_fixture;
 

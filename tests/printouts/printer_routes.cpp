@@ -10,7 +10,7 @@
 #include "printing/printers.h"
 #include "printing/printjobs.h"
 #include "printouts/printerready.h"
-#include "tests/common/printout_fixture.h"
+#include "tests/printouts/printout_fixture.h"
 #include "tests/support/pdftext.h"
 
 namespace {

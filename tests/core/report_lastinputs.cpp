@@ -10,7 +10,7 @@
 #include "core/report.h"
 #include "console/headless.h"
 #include "core/settings.h"
-#include "tests/common/report_fixture.h"
+#include "tests/core/report_fixture.h"
 
 using namespace report_fixture;
 
@@ -204,7 +204,7 @@ TEST(LastInputsTest, MemoryThatCannotBeCreatedIsFatalAndKeepsTheOldOne) {
     ScratchDir dir;
     dir.write("quib.zwi", firstMemory);
     std::filesystem::create_directory(dir.file("quib.zwn"));
-    const std::string dialog = fatalDialogLine(dir, [] {
+    const std::string dialog = fatalFailureLine(dir, [] {
         readLastInputs();
         secondReport();
         writeLastInputs();

@@ -10,7 +10,7 @@
 #include "core/recordform.h"
 #include "core/recordtext.h"
 #include "core/report.h"
-#include "tests/common/report_fixture.h"
+#include "tests/core/report_fixture.h"
 
 using namespace report_fixture;
 

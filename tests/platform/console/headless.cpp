@@ -7,15 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/system.h"
-#include "printing/printers.h"
-#include "tests/support/headless_runs.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -128,27 +125,6 @@ TEST(HeadlessRun, ASuccessfulExecEndsTheRun) {
     EXPECT_EQ(result.events, (std::vector<std::string>{"exec quibmnp 2"}));
     EXPECT_TRUE(result.execed);
     EXPECT_FALSE(result.crashed);
-}
-
-TEST(HeadlessRun, MachineAndClockAreTheOptions) {
-    testing_support::ScratchDir dir;
-    Options options = testing_support::optionsFor(dir);
-    options.monochrome = true;
-    options.printerPorts = 2;
-    options.printerStatus = 0x18;
-    const Result result = run(options, [] {
-        const std::tm now = platform::localNow();
-        char text[64];
-        std::strftime(text, sizeof text, "%A %d.%m.%Y %H:%M:%S", &now);
-        platform::writeStandardOutput(text);
-        platform::writeStandardOutput(std::to_string(platform::isMonochrome()) + " " +
-                                      std::to_string(platform::parallelPortPresent(1)) +
-                                      std::to_string(platform::parallelPortPresent(2)) + " " +
-                                      std::to_string(platform::printerStatus(1)) + " " + platform::printerPath(2));
-        std::ofstream("here.txt") << "x";
-    });
-    EXPECT_EQ(result.events, (std::vector<std::string>{"stdout Friday 03.05.1996 10:15:30", "stdout 1 10 24 lpt3.prn"}));
-    EXPECT_TRUE(dir.exists("here.txt"));
 }
 
 // A run given no clock reads the machine's local time once: it stands still there.

@@ -19,9 +19,8 @@
 #include "core/settings.h"
 #include "core/sharing.h"
 #include "files/locks.h"
-#include "tests/common/report_fixture.h"
+#include "tests/core/report_fixture.h"
 #include "tests/support/sample_reports.h"
-#include "ui/validate.h"
 
 using namespace report_fixture;
 
@@ -106,7 +105,7 @@ TEST(ReportRecordTest, SecondRecordFollowsDirectlyAfterTheTerminator) {
     EXPECT_EQ(second.substr(second.rfind("\r\n")), "\r\n179.5^15.717391" + terminator);
 
     setReportYear("1996");
-    ASSERT_EQ(openAnnualFileForReading(), 0);
+    ASSERT_EQ(openAnnualFileAsItStands(), AnnualOpening::opened);
     ASSERT_TRUE(readNextRecord());
     EXPECT_EQ(currentReport.travellerName, std::string(30, ' '));
     EXPECT_EQ(currentReport.totalGross, 59.0);
@@ -131,7 +130,7 @@ TEST(ReportRecordTest, CallerMayReadTheDepartureDateItself) {
     minimalReport();
     appendRecord(currentReport);
     setReportYear("1996");
-    ASSERT_EQ(openAnnualFileForReading(), 0);
+    ASSERT_EQ(openAnnualFileAsItStands(), AnnualOpening::opened);
     resetReport(currentReport);
     readField(currentReport.year);
     readField(currentReport.stretches[0].startDate);
@@ -193,8 +192,7 @@ TEST(ReportRecordTest, TodaysRulesReportCarriesItsCurrencyAfterTheYear) {
     exact(currentReport.year, "2026");
     appendRecord(currentReport);
     setReportYear("2026");
-    EXPECT_EQ(validateAnnualFileForAppending(), 0);
-    ASSERT_EQ(openAnnualFileForReading(), 0);
+    ASSERT_EQ(openAnnualFileAsItStands(), AnnualOpening::opened);
     ASSERT_TRUE(readNextRecord());
     EXPECT_EQ(&rulesOf(currentReport), &todaysRules);
     EXPECT_STREQ(currentReport.stretches[0].startDate, "02.05.");
@@ -204,7 +202,7 @@ TEST(ReportRecordTest, TodaysRulesReportCarriesItsCurrencyAfterTheYear) {
     EXPECT_FALSE(readNextRecord());
     closeDataFile(0);
 
-    ASSERT_EQ(openAnnualFileForReading(), 0);
+    ASSERT_EQ(openAnnualFileAsItStands(), AnnualOpening::opened);
     char year[5] = {}, departureDate[7] = {};
     readField(year);
     readField(departureDate);  // as the record of 1996 has it
@@ -250,7 +248,7 @@ TEST(ReportRecordTest, MealMarksFollowTheMarkAndAnOlderReaderStops) {
     EXPECT_STREQ(fromText.mealMarks, "020");
     EXPECT_STREQ(fromText.stretches[0].startDate, "02.05.");
     setReportYear("2026");
-    ASSERT_EQ(openAnnualFileForReading(), 0);
+    ASSERT_EQ(openAnnualFileAsItStands(), AnnualOpening::opened);
     ASSERT_TRUE(readNextRecord());
     closeDataFile(0);
     EXPECT_EQ(formatRecord(currentReport, RecordVariant::emptying), formatRecord(fromText, RecordVariant::emptying));
@@ -262,7 +260,7 @@ TEST(ReportRecordTest, MealMarksFollowTheMarkAndAnOlderReaderStops) {
 
     // The field reader of the version that knew the mark: the year, the mark after
     // a "^", then the departure date.
-    ASSERT_EQ(openAnnualFileForReading(), 0);
+    ASSERT_EQ(openAnnualFileAsItStands(), AnnualOpening::opened);
     char year[5] = {}, mark[4] = {}, departureDate[7] = {};
     readField(year);
     readField(mark);
@@ -368,7 +366,7 @@ TEST(ReportRecordTest, ResetReportLeavesTheBlankFieldsFullWidth) {
 TEST(ReportRecordTest, AnnualFileThatCannotBeOpenedIsFatal) {
     ScratchDir dir;
     std::filesystem::create_directory(dir.file("quib.96"));
-    const std::string dialog = fatalDialogLine(dir, [] {
+    const std::string dialog = fatalFailureLine(dir, [] {
         minimalReport();
         appendRecord(currentReport);
     });
