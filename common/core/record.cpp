@@ -147,11 +147,14 @@ bool appendRecord(const TravelReport& r) {
     // The record belongs in the file of its own year, whatever year was used last.
     setReportYear(r.year);
     if (!lockAnnualFiles(AnnualAccess::appending)) return false;
-    // Opened without following a link: a link is refused (told) here.
-    if (openDataFile(reportYear.extension, "a", OnFailure::returnIfLink, 0) != 0) {
+    // Opened without following a link: a link is refused (told) here. Opened for
+    // reading too, to cut the Ctrl+Z a DOS program may have ended the file with,
+    // which would hide the record from every reader.
+    if (openDataFile(reportYear.extension, "a+", OnFailure::returnIfLink, 0) != 0) {
         unlockAnnualFiles();
         return false;
     }
+    if (!platform::cutEndOfFileMarks(openFiles.slot[0])) platform::reportCriticalError();
     // One write and the flush to the disk before anything else: a crash never
     // leaves half a record in front of the next one.
     writeToDisk(openFiles.slot[0], formatRecord(r, RecordVariant::emptying));

@@ -475,6 +475,28 @@ long long ctrlZOffset(std::FILE* file) {
     return stream != nullptr ? stream->ctrlZAt : -1;
 }
 
+bool cutEndOfFileMarks(std::FILE* file) {
+    DosStream* stream = file == nullptr ? nullptr : streamOf(file);
+    struct stat status {};
+    if (stream == nullptr || std::fflush(file) != 0 || fstat(stream->descriptor, &status) != 0) return false;
+    off_t end = status.st_size;
+    char tail[512];
+    for (bool markAtEnd = true; markAtEnd && end > 0;) {
+        const std::size_t piece = std::size_t(std::min<off_t>(end, off_t(sizeof tail)));
+        if (readBytesAt(file, end - off_t(piece), tail, piece) != piece) return false;
+        std::size_t kept = piece;
+        while (kept > 0 && tail[kept - 1] == ctrlZ) --kept;
+        markAtEnd = kept == 0;
+        end -= off_t(piece - kept);
+    }
+    if (end == status.st_size) return true;
+    countFileChange();
+    if (ftruncate(stream->descriptor, end) != 0) return false;
+    // A failed write later cuts the file back to this length, not to the marks.
+    stream->lengthAtOpening = end;
+    return true;
+}
+
 bool writeStoredBytes(std::FILE* file, std::string_view bytes) {
     DosStream* stream = file == nullptr ? nullptr : streamOf(file);
     if (stream == nullptr || std::fflush(file) != 0 || stream->failed) return false;

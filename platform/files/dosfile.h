@@ -98,6 +98,12 @@ int streamDescriptor(std::FILE* file);
 // reading of a text-mode stream ended; -1 while it has not ended at one.
 long long ctrlZOffset(std::FILE* file);
 
+// Cuts the Ctrl+Z bytes (DOS's end-of-file mark) that stand at the very end of the
+// file open in the stream for appending and reading ("a+"): a text-mode reader stops
+// at the first of them, so that anything appended behind them would never be read.
+// True when there were none or they are cut.
+bool cutEndOfFileMarks(std::FILE* file);
+
 // Writes the bytes as they are, without the text-mode translation, after what the
 // stream has buffered: what a rewrite carries over unread. False when that failed
 // (the file is cut back as after any failed write).

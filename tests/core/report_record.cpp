@@ -124,6 +124,26 @@ TEST(ReportRecordTest, SecondRecordFollowsDirectlyAfterTheTerminator) {
     closeDataFile(0);
 }
 
+// A file that a DOS program ended with Ctrl+Z (its end-of-file mark) would hide a
+// record appended after the mark from every reader: the save takes the marks at the
+// very end away first, and the reports before them stay byte for byte.
+TEST(ReportRecordTest, ASaveTakesTheEndOfFileMarksAtTheEndAway) {
+    for (const std::string marks : {"\x1A", "\x1A\x1A"}) {
+        ScratchDir dir;
+        const WorkingIn here(dir);
+        dir.write("quib.96", minimalRecord + marks);
+        minimalReport();
+        ASSERT_TRUE(appendRecord(currentReport));
+        EXPECT_EQ(dir.read("quib.96"), minimalRecord + minimalRecord) << marks.size();
+        setReportYear("1996");
+        ASSERT_EQ(openAnnualFileAsItStands(), AnnualOpening::opened);
+        EXPECT_TRUE(readNextRecord());
+        EXPECT_TRUE(readNextRecord());
+        EXPECT_FALSE(readNextRecord());
+        closeDataFile(0);
+    }
+}
+
 TEST(ReportRecordTest, CallerMayReadTheDepartureDateItself) {
     ScratchDir dir;
     const WorkingIn here(dir);
